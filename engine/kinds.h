@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace eng {
+
+class Instance;
+
+struct KindFlags {
+    // Free-place tests look only at solid kinds.
+    bool solid = false;
+    // Box-overlap contacts for instances without a body (bodies report through the physics world).
+    bool box_contacts = false;
+};
+
+struct Kind {
+    std::string name;
+    const Kind* parent = nullptr;
+    KindFlags flags;
+    std::function<std::unique_ptr<Instance>()> make;
+    int index = 0;
+
+    // True for this kind and every kind derived from it.
+    bool is_a(const Kind* other) const {
+        for (const Kind* k = this; k; k = k->parent)
+            if (k == other) return true;
+        return false;
+    }
+};
+
+// Kinds by name, each with its parent; "any platform" is a query on the parent.
+class KindRegistry {
+public:
+    // Registers class T under the game's name for it. A parent kind must be a base class of T, so that
+    // a query on the parent can hand out its children as the parent's type.
+    template <class T, class Parent = void>
+    const Kind& add(const std::string& name, KindFlags flags = {}) {
+        const Kind* parent = nullptr;
+        if constexpr (!std::is_void_v<Parent>) {
+            static_assert(std::is_base_of_v<Parent, T>, "a kind's parent must be its base class");
+            parent = &of<Parent>();
+        }
+        Kind& k = add_kind(name, parent, flags, [] { return std::unique_ptr<Instance>(new T()); });
+        by_type_[std::type_index(typeid(T))] = &k;
+        return k;
+    }
+
+    const Kind* find(std::string_view name) const;
+    // Throws DataError naming the kind when it is unknown.
+    const Kind& get(std::string_view name) const;
+    template <class T>
+    const Kind& of() const {
+        auto it = by_type_.find(std::type_index(typeid(T)));
+        if (it == by_type_.end()) throw DataError(std::string("kind not registered: ") + typeid(T).name());
+        return *it->second;
+    }
+    const std::vector<std::unique_ptr<Kind>>& all() const { return kinds_; }
+
+private:
+    Kind& add_kind(const std::string& name, const Kind* parent, KindFlags flags,
+                   std::function<std::unique_ptr<Instance>()> make);
+    std::vector<std::unique_ptr<Kind>> kinds_;
+    std::unordered_map<std::string, Kind*> by_name_;
+    std::unordered_map<std::type_index, Kind*> by_type_;
+};
+
+}  // namespace eng

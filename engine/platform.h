@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace eng {
+
+// What the device offers beyond the window. The desktop has no advertising service and no share
+// sheet: the game asks is_android() first and never calls them there.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual bool is_android() const = 0;
+    // Two-letter language code of the device, lower case ("es", "en", …).
+    virtual std::string language() = 0;
+    virtual void open_url(const std::string& url) = 0;
+    virtual void minimize() = 0;
+    virtual void share_text(const std::string& text) = 0;
+    virtual void ads_init(const std::string& unit_id, const std::string& test_device) = 0;
+    virtual void ads_load() = 0;
+    virtual bool ads_ready() = 0;
+    virtual void ads_show() = 0;
+};
+
+// The desktop: language from SDL's preferred locales (or an override), addresses through SDL_OpenURL.
+class DesktopPlatform : public Platform {
+public:
+    explicit DesktopPlatform(std::string language_override = "") : override_(std::move(language_override)) {}
+    // The window to minimise; headless runs have none.
+    void attach_window(SDL_Window* w) { window_ = w; }
+    bool is_android() const override { return false; }
+    std::string language() override;
+    void open_url(const std::string& url) override;
+    void minimize() override;
+    void share_text(const std::string&) override {}
+    void ads_init(const std::string&, const std::string&) override {}
+    void ads_load() override {}
+    bool ads_ready() override { return false; }
+    void ads_show() override {}
+
+private:
+    std::string override_;
+    SDL_Window* window_ = nullptr;
+};
+
+// Test double: records every call, so the Android paths can be tested on the desktop.
+class RecordingPlatform : public Platform {
+public:
+    bool android = false;
+    std::string device_language = "en";
+    bool ad_ready = false;
+    std::vector<std::string> calls;  // "open_url <url>", "minimize", "share <text>", "ads_init <id>", …
+
+    bool is_android() const override { return android; }
+    std::string language() override { return device_language; }
+    void open_url(const std::string& url) override { calls.push_back("open_url " + url); }
+    void minimize() override { calls.push_back("minimize"); }
+    void share_text(const std::string& text) override { calls.push_back("share " + text); }
+    void ads_init(const std::string& unit, const std::string& device) override {
+        calls.push_back("ads_init " + unit + " " + device);
+    }
+    void ads_load() override { calls.push_back("ads_load"); }
+    bool ads_ready() override { return ad_ready; }
+    void ads_show() override {
+        calls.push_back("ads_show");
+        ad_ready = false;
+    }
+    int count(const std::string& call) const;
+};
+
+}  // namespace eng
