@@ -1,4 +1,42 @@
 #include "app/game_content.h"
+
+#include <memory>
+#include <string>
+
+#include "build_config.h"
+#include "core/core_kinds.h"
+#include "core/globals.h"
+#include "core/scene_groups.h"
+#include "kit/register_kit.h"
+#include "overlays/register_overlays.h"
+#include "scenes/scene_table.h"
+
 namespace app {
-void install_game(eng::Game&) {}
+
+namespace {
+// Passing through the hub is what makes the master controller open a mission with its briefing;
+// until the hub is part of the game, the mission is entered directly.
+void enter_from_hub(eng::Game& g, const std::string& scene) {
+    const std::string hub(bv::kRoomHub);
+    if (g.scenes().find(hub) && scene != hub) g.change_scene_now(hub);
+    g.change_scene_now(scene);
+}
+}  // namespace
+
+void install_game(eng::Game& g, const InstallContext& ctx, Startup& startup) {
+    const std::string source = eng::build::kSourceDir;
+    // Only the game's own folders: the tests' art must stay out of the game.
+    for (const char* folder : {"core", "kit", "overlays", "hub", "screens", "missions", "scenes", "assets"})
+        g.sprites().scan(source + "/" + folder);
+    g.sounds().load_recipes(source + "/assets/sounds");
+    auto globals = std::make_unique<Globals>(g.platform().language());
+    globals->storage.set_dir(ctx.data_dir);
+    g.set_globals(std::move(globals));
+    register_core_kinds(g.kinds());
+    register_kit(g.kinds());
+    register_overlay_kinds(g.kinds());
+    add_scene_table(g);
+    startup.enter_from_hub = enter_from_hub;
+}
+
 }  // namespace app

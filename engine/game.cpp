@@ -178,6 +178,7 @@ void Game::step() {
     });
 
     each([](Instance& i) {
+        if (!i.any_timer_) return;
         for (int k = 0; k < kTimerCount && !i.removed_; ++k) {
             if (i.timers_[k] > 0 && --i.timers_[k] == 0) {
                 i.timers_[k] = -1;
@@ -218,10 +219,10 @@ void Game::step() {
 
     const auto tp = Clock::now();
     if (!physics_->paused) {
-        std::vector<Instance*> bodies;
+        bodies_.clear();
         for (const auto& i : instances_)
-            if (!i->removed_ && i->body_) bodies.push_back(i.get());
-        physics_->step(bodies);
+            if (!i->removed_ && i->body_) bodies_.push_back(i.get());
+        physics_->step(bodies_);
     }
     timing_.physics = seconds_since(tp);
     dispatch_contacts();
@@ -336,6 +337,14 @@ void Game::goto_scene(const std::string& scene) {
     scenes_.get(scene);  // a scene that does not exist is our own fault: say so now
     pending_scene_ = scene;
     scene_change_pending_ = true;
+}
+
+void Game::change_scene_now(const std::string& scene) {
+    scenes_.get(scene);
+    // A change the old scene asked for would otherwise fire at the end of the next step and undo this one.
+    scene_change_pending_ = false;
+    leave_scene();
+    enter_scene(scene);
 }
 
 void Game::goto_next_scene() {

@@ -111,6 +111,8 @@ public:
     // Enters the first scene at once (no scene end runs).
     void start(const std::string& scene);
     void goto_scene(const std::string& scene);  // at the end of the present step
+    // Between steps: scene end, then the new scene's start, now; any change already asked for is dropped.
+    void change_scene_now(const std::string& scene);
     void goto_next_scene();
     void restart_scene();
     const std::string& scene_name() const { return scene_; }
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::unique_ptr<Instance>> instances_;
     std::vector<Instance*> deferred_removals_;
+    std::vector<Instance*> bodies_;  // kept between steps so the hot path does not allocate
     bool defer_removals_ = false;
     bool garbage_ = false;
     int next_id_ = 100000;

@@ -28,6 +28,7 @@ void Instance::set_timer(int index, double steps) {
     if (index < 0 || index >= kTimerCount) return;
     double n = std::ceil(steps);
     timers_[index] = n > 0 ? int(std::min(n, 1e9)) : -1;
+    any_timer_ |= n > 0;
 }
 
 void Instance::set_sprite(std::string_view name) { sprite = &game_->sprites().get(name); }

@@ -106,6 +106,7 @@ private:
     bool pointer_inside_ = false;
     double frame_before_ = -1;  // frame index before this step's animation advance
     std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool any_timer_ = false;  // lets the timer phase skip instances that never set one
     std::unique_ptr<Body> body_;
 };
 

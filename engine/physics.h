@@ -15,17 +15,24 @@ namespace eng {
 class Instance;
 class PhysicsWorld;
 
-// Scene units in, scene units out: positions in units (y down), velocities in units per step,
-// rotations in degrees clockwise, angular velocity in degrees per step clockwise. Forces, impulses,
-// torques, densities and gravity are in metres, kilograms and seconds; the world's scale turns units
-// into metres.
+// Units. The game talks in scene units and steps; the solver works in metres and seconds.
+//   positions, offsets, lengths   scene units, y down (metres = units × scale)
+//   velocities                    units per step (m/s = units/step × scale × 60)
+//   body rotation                 degrees clockwise on screen (= −the drawing angle)
+//   angular velocity              degrees per step, clockwise
+//   forces N, impulses N·s, torques N·m and angular impulses N·m·s, clockwise positive
+//   points where a force or impulse acts are scene points
+//   densities kg/m², gravity m/s² (positive y pulls down), damping 1/s
 struct Shape {
     enum class Type { Box, Circle, Polygon };
     Type type = Type::Box;
-    double w = 0, h = 0;      // Box: 0 means the sprite's collision box (scaled with the instance)
-    double r = 0;             // Circle: 0 means half the larger side of the collision box
+    // Box: a side of 0 takes the sprite's collision box along that axis (scaled with the instance),
+    // centred where the collision box is, plus the offset.
+    double w = 0, h = 0;
+    // Circle: 0 means half the larger side of the collision box, centred on the collision box.
+    double r = 0;
     double ox = 0, oy = 0;    // centre offset from the instance's position, in units
-    std::vector<std::pair<double, double>> points;  // Polygon: points relative to the position
+    std::vector<std::pair<double, double>> points;  // Polygon: 3 to 8 points around the position, convex
     static Shape box(double w, double h, double ox = 0, double oy = 0);
     static Shape circle(double r, double ox = 0, double oy = 0);
     static Shape polygon(std::vector<std::pair<double, double>> pts);
@@ -43,7 +50,8 @@ struct BodyDef {
     int16_t group = 0;
 };
 
-// A rigid body owned by one instance; it leaves the world with the instance.
+// A rigid body owned by one instance; it leaves the world with the instance, taking its joints along.
+// The instance's x, y and angle follow the body after every step, and writing them moves the body.
 class Body {
 public:
     Body(PhysicsWorld& w, Instance& owner, b2Body* b) : world_(w), owner_(owner), b_(b) {}
@@ -51,6 +59,7 @@ public:
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
+    // These move the body and its instance at once, so the rest of the step sees the new place.
     void set_position(double x, double y);
     void set_rotation(double degrees_cw);
     double rotation() const;
@@ -63,20 +72,22 @@ public:
     void apply_local_impulse(double ix, double iy);                  // at the centre of mass
     void apply_force(double px, double py, double fx, double fy);    // at a scene point, N
     void apply_torque(double t);                                      // N·m, clockwise positive
-    void apply_angular_impulse(double i);
+    void apply_angular_impulse(double i);                             // N·m·s, clockwise positive
     void set_fixed_rotation(bool on);
     void set_bullet(bool on);
+    // An inactive body is out of the world: it neither moves nor touches anything, and keeps its joints.
     void set_active(bool on);
     bool active() const;
     void set_type(BodyDef::Type t);
     void set_gravity_scale(double s);
     void set_sensor(bool on);
-    double mass() const;
+    double mass() const;  // kg
     b2Body* raw() const { return b_; }
     Instance& owner() const { return owner_; }
 
 private:
     friend class PhysicsWorld;
+    void mark_synced();
     PhysicsWorld& world_;
     Instance& owner_;
     b2Body* b_;
@@ -92,69 +103,86 @@ struct JointId {
 struct RevoluteDef {
     double ax = 0, ay = 0;  // anchor, a scene point
     bool limit = false;
-    double lower = 0, upper = 0;  // degrees clockwise
+    double lower = 0, upper = 0;  // degrees clockwise, of b relative to a, from where they stand now
     bool motor = false;
     double motor_speed = 0;  // degrees per step clockwise
-    double max_torque = 0;
+    double max_torque = 0;   // N·m
     bool collide_connected = false;
 };
 struct PrismaticDef {
     double ax = 0, ay = 0;
-    double axis_x = 1, axis_y = 0;
+    double axis_x = 1, axis_y = 0;  // any length but 0
     bool limit = false;
-    double lower = 0, upper = 0;  // units along the axis
+    double lower = 0, upper = 0;  // units along the axis, from where the bodies stand now
     bool motor = false;
     double motor_speed = 0;  // units per step
-    double max_force = 0;
+    double max_force = 0;    // N
     bool collide_connected = false;
 };
 struct DistanceDef {
     double ax = 0, ay = 0, bx = 0, by = 0;  // anchors, scene points
     double length = -1;                      // -1: the anchors' present distance
     double min_length = -1, max_length = -1; // -1: equal to length
-    double frequency = 0, damping = 0;       // 0: rigid
+    double frequency = 0, damping = 0;       // Hz and damping ratio; 0 Hz: rigid
     bool collide_connected = false;
 };
 struct WeldDef {
     double ax = 0, ay = 0;
-    double frequency = 0, damping = 0;
+    double frequency = 0, damping = 0;  // Hz and damping ratio of the angular spring; 0 Hz: rigid
     bool collide_connected = false;
 };
 
+// One scene's rigid-body world. Joint and body calls that join a body to itself, or give a shape
+// the solver cannot use, throw DataError: those are faults in our own code or art.
 class PhysicsWorld {
 public:
     PhysicsWorld(double metres_per_unit, double gravity_x, double gravity_y);
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     double scale() const { return scale_; }
+    // A change wakes every sleeping body: a resting pile must feel gravity turn.
     void set_gravity(double gx, double gy);  // m/s², y down
-    double gravity_x() const;
-    double gravity_y() const;
+    double gravity_x() const { return gravity_x_; }
+    double gravity_y() const { return gravity_y_; }
     bool paused = false;
 
     std::unique_ptr<Body> make_body(Instance& owner, const BodyDef& def);
 
     JointId revolute(Body& a, Body& b, const RevoluteDef& d);
     JointId prismatic(Body& a, Body& b, const PrismaticDef& d);
+    // Keeps the anchors at most max_length apart and lets them come as close as they like.
     JointId rope(Body& a, Body& b, double ax, double ay, double bx, double by, double max_length,
                  bool collide_connected = true);
     JointId distance(Body& a, Body& b, const DistanceDef& d);
     JointId weld(Body& a, Body& b, const WeldDef& d);
     bool joint_exists(JointId j) const;
-    void destroy_joint(JointId j);
+    void destroy_joint(JointId j);  // a joint already gone is left alone
     void set_motor_speed(JointId j, double speed);  // revolute: degrees per step; prismatic: units per step
-    b2Joint* raw_joint(JointId j) const;
+    b2Joint* raw_joint(JointId j) const;  // nullptr once the joint is gone
 
     // Pushes instance positions the game changed into their bodies, steps 1/60 s, pulls them back.
+    // A step in which some body moves faster than the solver allows in one go is split into sub-steps.
     void step(const std::vector<Instance*>& with_bodies);
-    // Pairs of instances whose bodies touch now (each pair once), in a fixed order.
+    // Pairs of instances whose bodies touch now (each pair once, lower id first), in an order fixed by
+    // the run: the contact list's own, or sorted by ids where bodies have several fixtures.
+    // A sensor overlapping a body touches it. Box2D pairs nothing unless one side is dynamic: a
+    // kinematic body never touches a static wall or sensor, so such kinds use dynamic bodies with
+    // gravity scale 0.
     std::vector<std::pair<Instance*, Instance*>> touching_pairs() const;
 
     b2World& raw() { return *world_; }
+    // Time Box2D's own solver took in the last step (for the benchmarks).
+    double solver_seconds() const { return solver_seconds_; }
 
 private:
     friend class Body;
+    JointId add_joint(b2Joint* j);
     double scale_;
+    double gravity_x_, gravity_y_;
+    double solver_seconds_ = 0;
+    bool has_multi_fixture_bodies_ = false;
     std::unique_ptr<b2World> world_;
     struct Joints;
     std::unique_ptr<Joints> joints_;

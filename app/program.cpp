@@ -1,0 +1,116 @@
+#include "app/program.h"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "app/control_session.h"
+#include "app/headless_run.h"
+#include "app/input_feed.h"
+#include "app/input_script.h"
+#include "app/recorder.h"
+#include "app/session.h"
+#include "app/state_json.h"
+#include "app/window_run.h"
+#include "build_config.h"
+
+namespace app {
+
+namespace {
+
+uint64_t fresh_seed() {
+    std::random_device device;
+    const uint64_t now = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (uint64_t(device()) << 32 ^ device()) ^ now;
+}
+
+uint64_t seed_for(const Options& o, const InputScript& script) {
+    if (o.seed) return *o.seed;
+    if (script.seed) return *script.seed;
+    return o.mode == Mode::window ? fresh_seed() : 1;
+}
+
+Display display_for(Mode m) {
+    if (m == Mode::window) return Display::window;
+    if (m == Mode::export_sounds) return Display::none;
+    return Display::headless;
+}
+
+bool write_report(const std::string& where, const std::string& text, std::ostream& out, std::ostream& err) {
+    if (where == "-") {
+        out << text << '\n' << std::flush;
+        return bool(out);
+    }
+    std::ofstream file(where, std::ios::binary);
+    file << text << '\n';
+    if (file.flush()) return true;
+    err << "brindavo: --report: cannot write " << where << '\n';
+    return false;
+}
+
+}  // namespace
+
+int run_program(const Options& o, const Installer& install, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+    if (o.mode == Mode::version) {
+        out << "brindavo " << eng::build::kVersion << '\n';
+        return kExitOk;
+    }
+
+    InputScript script;
+    if (!o.input.empty()) {
+        Parsed<InputScript> loaded = load_input_script(o.input);
+        if (!loaded) {
+            err << "brindavo: " << loaded.error() << '\n';
+            return kExitUsage;
+        }
+        script = std::move(*loaded);
+    }
+    const uint64_t seed = seed_for(o, script);
+
+    std::ofstream record_file;
+    std::unique_ptr<Recorder> recorder;
+    if (!o.record.empty()) {
+        record_file.open(o.record, std::ios::binary);
+        if (!record_file) {
+            err << "brindavo: --record: cannot write " << o.record << '\n';
+            return kExitUsage;
+        }
+        recorder = std::make_unique<Recorder>(record_file, seed);
+    }
+
+    try {
+        Session session({display_for(o.mode), o.lang, seed, o.data_dir}, install);
+        eng::Game& g = session.game();
+        if (o.mode == Mode::export_sounds) {
+            // The bank makes the folder and throws, naming the file, when one cannot be written.
+            g.sounds().export_wav(o.export_dir);
+            return kExitOk;
+        }
+
+        if (std::string why = start_game(g, session.startup(), o.scene); !why.empty()) {
+            err << "brindavo: " << why << '\n';
+            return kExitUsage;
+        }
+        InputFeed feed(g, recorder.get());
+        feed.replay(&script);
+
+        int code = kExitOk;
+        if (o.mode == Mode::headless) {
+            code = run_headless(feed, session.renderer(), plan_headless(o, script), err);
+        } else if (o.mode == Mode::control) {
+            ControlSession control(feed, session.renderer());
+            run_control(control, in, out);
+        } else {
+            run_window(feed, session.renderer());
+        }
+        if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
+        return code;
+    } catch (const std::exception& e) {
+        err << "brindavo: " << e.what() << '\n';
+        return kExitFailed;
+    }
+}
+
+}  // namespace app

@@ -1,1 +1,0 @@
-// TEMPORARY: replaced by the runner.

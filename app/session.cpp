@@ -1,0 +1,69 @@
+#include "app/session.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+uint32_t subsystems_for(Display d) {
+    // Headless runs still start the (dummy) drivers: fonts and images need no window, but the
+    // renderer and the sound bank are written against initialised SDL.
+    if (d == Display::headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    return d == Display::none ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+}
+
+std::string resolve_data_dir(const std::string& asked) {
+    if (asked.empty()) {
+        char* pref = SDL_GetPrefPath("brindavo", "brindavo");
+        if (!pref)
+            throw std::runtime_error(std::string("no folder for saved files (") + SDL_GetError() +
+                                     "); name one with --data-dir");
+        std::string dir = pref;
+        SDL_free(pref);
+        return dir;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(asked, ec);
+    if (ec || !std::filesystem::is_directory(asked))
+        throw std::runtime_error("--data-dir: cannot use " + asked + (ec ? ": " + ec.message() : ""));
+    return asked;
+}
+
+}  // namespace
+
+SdlSubsystems::SdlSubsystems(uint32_t flags) : flags_(flags) {
+    if (SDL_InitSubSystem(flags_) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+}
+
+SdlSubsystems::~SdlSubsystems() { SDL_QuitSubSystem(flags_); }
+
+Session::Session(const SessionSettings& settings, const Installer& install)
+    : sdl_(subsystems_for(settings.display)),
+      platform_(settings.lang),
+      game_(platform_, settings.seed) {
+    // Nothing is played without a display (a sound export), so nothing is saved either.
+    const std::string data_dir = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);
+    install(game_, InstallContext{data_dir}, startup_);
+    if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites());
+    if (settings.display == Display::window) {
+        renderer_ = eng::Renderer::window(game_.sprites(), "Brindavo");
+        if (renderer_) {
+            platform_.attach_window(renderer_->window_handle());
+            // Without a sound device the game still runs, silent, as it would on a muted phone.
+            game_.sounds().open_output();
+        }
+    }
+    if (settings.display != Display::none && !renderer_)
+        throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
+}
+
+Session::~Session() = default;
+
+}  // namespace app

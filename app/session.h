@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "engine/canvas.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+
+namespace app {
+
+// SDL subsystems held for as long as a session lives; SDL counts them, so sessions may overlap.
+class SdlSubsystems {
+public:
+    explicit SdlSubsystems(uint32_t flags);
+    ~SdlSubsystems();
+    SdlSubsystems(const SdlSubsystems&) = delete;
+    SdlSubsystems& operator=(const SdlSubsystems&) = delete;
+
+private:
+    uint32_t flags_;
+};
+
+enum class Display { none, headless, window };
+
+struct SessionSettings {
+    Display display = Display::headless;
+    std::string lang;      // empty: the device's language
+    uint64_t seed = 1;
+    std::string data_dir;  // empty: the platform's folder for this game's saves
+};
+
+// One installed game and what it runs on: SDL, the platform, the renderer. Construction throws
+// std::runtime_error with a one-line reason when any of them cannot be had.
+class Session {
+public:
+    Session(const SessionSettings& settings, const Installer& install);
+    ~Session();
+
+    eng::Game& game() { return game_; }
+    eng::Renderer& renderer() { return *renderer_; }
+    const Startup& startup() const { return startup_; }
+
+private:
+    // Members in the order they must come up; they go down in reverse.
+    SdlSubsystems sdl_;
+    eng::DesktopPlatform platform_;
+    eng::Game game_;
+    Startup startup_;
+    std::unique_ptr<eng::Renderer> renderer_;
+};
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "core/sound.h"
+
+#include "core/globals.h"
+
+void play_sound(eng::Game& g, std::string_view name, bool loop) {
+    if (G(g).sonido == 1) g.sounds().play(name, loop);
+}

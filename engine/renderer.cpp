@@ -1,0 +1,139 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/canvas.h"
+
+namespace eng {
+
+namespace {
+// Text needs SDL_ttf; its start is counted, so every renderer starts and ends its own share.
+bool start_ttf() {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    return true;
+}
+
+// Art is rasterised at the ratio of the largest picture the window can show to 1280×720, so it
+// stays crisp when maximised; beyond twice the size the memory is not worth it on a phone.
+double pick_raster_scale(SDL_Window* w, SDL_Renderer* r) {
+    int ow = kScreenW, oh = kScreenH;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    double ratio = std::min(double(ow) / kScreenW, double(oh) / kScreenH);
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w)), &desktop) == 0)
+        ratio = std::max(ratio, std::min(double(desktop.w) / kScreenW, double(desktop.h) / kScreenH));
+    return std::clamp(ratio, 1.0, 2.0);
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites) {
+    std::unique_ptr<Renderer> out(new Renderer());
+    out->ttf_started_ = start_ttf();
+    out->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out->surface_) throw std::runtime_error(std::string("frame surface: ") + SDL_GetError());
+    out->renderer_ = SDL_CreateSoftwareRenderer(out->surface_);
+    if (!out->renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, 1.0, out->surface_);
+    return out;
+}
+
+std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std::string& title) {
+    std::unique_ptr<Renderer> out(new Renderer());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("video: ") + SDL_GetError());
+    out->video_started_ = true;
+    out->ttf_started_ = start_ttf();
+    out->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
+                                    kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!out->window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    out->renderer_ = SDL_CreateRenderer(
+        out->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!out->renderer_)
+        out->renderer_ =
+            SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!out->renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(out->renderer_, kScreenW, kScreenH);
+
+    const double scale = pick_raster_scale(out->window_, out->renderer_);
+    out->frame_ = SDL_CreateTexture(out->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    int(kScreenW * scale), int(kScreenH * scale));
+    if (!out->frame_) throw std::runtime_error(std::string("frame texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(out->frame_, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(out->renderer_, out->frame_);
+    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, scale);
+    return out;
+}
+
+Renderer::~Renderer() {
+    // Textures belong to the renderer, the renderer to the window; fonts close before SDL_ttf ends.
+    canvas_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (ttf_started_) TTF_Quit();
+    if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::present() {
+    if (!frame_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_);
+}
+
+SDL_Surface* Renderer::read_frame() const {
+    SDL_RenderFlush(renderer_);
+    if (!frame_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+    int w = 0, h = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool Renderer::screenshot(const std::string& path, std::string* error) {
+    SDL_Surface* s = read_frame();
+    const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok && error) *error = path + ": " + SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+void Renderer::toggle_fullscreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Renderer::to_logical(int wx, int wy, double& lx, double& ly) const {
+    if (!window_) {
+        lx = wx;
+        ly = wy;
+        return;
+    }
+    int ww = kScreenW, wh = kScreenH;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const double scale = std::min(double(ww) / kScreenW, double(wh) / kScreenH);
+    if (scale <= 0) {
+        lx = ly = 0;
+        return;
+    }
+    lx = (wx - (ww - kScreenW * scale) / 2) / scale;
+    ly = (wy - (wh - kScreenH * scale) / 2) / scale;
+}
+
+}  // namespace eng

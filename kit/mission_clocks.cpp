@@ -1,0 +1,71 @@
+#include "kit/mission_clocks.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/globals.h"
+#include "engine/canvas.h"
+#include "engine/game.h"
+
+namespace {
+constexpr int kStepsPerTick = 60;
+}  // namespace
+
+void mission_clock::create() {
+    set_sprite("spr_reloj");
+    anim_speed = 0;
+    tiempo = rules_.seconds;
+    alpha = 0.5;
+    set_timer(0, rules_.first_tick);
+}
+
+void mission_clock::timer(int index) {
+    if (index != 0) return;
+    const bool play_runs = G(*this).algo == 0;
+    if (rules_.zero == ClockZero::late) {
+        if (play_runs) {
+            if (tiempo > 0) tiempo -= 1;
+            else act_at_zero();
+        }
+    } else {
+        if (play_runs && tiempo > 0 && may_count()) tiempo -= 1;
+        if (tiempo == 0) act_at_zero();
+    }
+    // A tick that fell during a freeze is lost, not owed: the rhythm stays the scene's.
+    set_timer(0, kStepsPerTick);
+}
+
+void mission_clock::act_at_zero() {
+    Globals& gl = G(*this);
+    // The freeze sum is only brought up to date in the master controller's step, so a tick can
+    // still see play running just after the mission was decided. A survival clock must not win a
+    // mission already lost, nor a clock lose one the player has just won.
+    if (gl.ganar == 1 || gl.perder == 1) return;
+    if (rules_.outcome == ClockOutcome::win) gl.ganar = 1;
+    else gl.perder = 1;
+}
+
+void mission_clock::draw_screen(eng::Canvas& c) {
+    if (G(*this).algo != 0) return;  // hidden under every overlay
+    draw_self(c);
+    eng::TextStyle style;
+    style.halign = eng::HAlign::center;
+    style.valign = eng::VAlign::middle;
+    style.color = eng::kBlack;
+    style.alpha = 0.5;
+    c.text(eng::FontId::font0, x, y, std::to_string(int(tiempo)), style);
+}
+
+bool reloj_juego49::may_count() const {
+    const eng::Kind* sight_kind = game().kinds().find("mira_49");
+    const eng::Instance* sight = sight_kind ? game().first(*sight_kind) : nullptr;
+    const auto* gate = dynamic_cast<const clock_gate*>(sight);
+    return gate && gate->empezo == 1;
+}
+
+void reloj_juego50_ganar::step() {
+    Globals& gl = G(*this);
+    gl.puntajeparcial = gl.puntajej[50];
+    // In hundredths the sum is exact, so 25 seconds left is a true tie (4.5), rounded up to 5.
+    gl.puntajej[50] = std::round((1000 - 22 * tiempo) / 100);
+}

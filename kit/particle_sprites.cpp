@@ -1,0 +1,7 @@
+#include "kit/particle_sprites.h"
+
+namespace kit {
+
+const eng::Sprite& pick_sprite(eng::Game& g, SpriteSet set) { return g.sprites().get(g.rng().choose(set)); }
+
+}  // namespace kit

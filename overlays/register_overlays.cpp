@@ -1,0 +1,32 @@
+#include "overlays/register_overlays.h"
+
+#include "overlays/animacion_escribir_win.h"
+#include "overlays/briefing.h"
+#include "overlays/confirm_panels.h"
+#include "overlays/lose_overlay.h"
+#include "overlays/mission_buttons.h"
+#include "overlays/pause_dialog.h"
+#include "overlays/typewriter_ex.h"
+#include "overlays/win_overlay.h"
+
+void register_overlay_kinds(eng::KindRegistry& kinds) {
+    kinds.add<titulo_tuto>("titulo_tuto");
+    kinds.add<explicativo>("explicativo");
+    kinds.add<ok>("ok");
+    kinds.add<win>("win");
+    kinds.add<games>("games");
+    kinds.add<lose>("lose");
+    kinds.add<tryagain>("tryagain");
+    kinds.add<que_quieres_hacer>("que_quieres_hacer");
+    kinds.add<restart_hacer>("restart_hacer");
+    kinds.add<resume_hacer>("resume_hacer");
+    kinds.add<exit_hacer>("exit_hacer");
+    kinds.add<restart>("restart");
+    kinds.add<go_menu>("go_menu");
+    kinds.add<yes>("yes");
+    kinds.add<no>("no");
+    kinds.add<boton_restart>("boton_restart");
+    kinds.add<boton_menu>("boton_menu");
+    kinds.add<TYPEWRITER_EX>("TYPEWRITER_EX");
+    kinds.add<animacion_escribir_win>("animacion_escribir_win");
+}

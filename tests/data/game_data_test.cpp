@@ -1,0 +1,79 @@
+// Our own data, all of it: every scene file loads and names known kinds and sprites, every sprite
+// frame is a valid picture, and every sprite name the code uses exists.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "app/game_content.h"
+#include "build_config.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameDataTest : public ::testing::Test {
+protected:
+    eng::RecordingPlatform platform;
+    eng::Game g{platform, 1};
+    app::Startup startup;
+    void SetUp() override { app::install_game(g, {}, startup); }
+};
+
+// String literals in the game's sources that look like sprite names.
+std::set<std::string> sprite_names_in_code() {
+    static const char* folders[] = {"core", "kit", "overlays", "hub", "screens", "missions", "scenes", "app"};
+    const std::regex literal("\"(spr_[A-Za-z0-9_]+)\"");
+    std::set<std::string> names;
+    for (const char* f : folders) {
+        const fs::path root = fs::path(eng::build::kSourceDir) / f;
+        if (!fs::exists(root)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            const auto ext = e.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(e.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+                names.insert((*it)[1]);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST_F(GameDataTest, EverySceneLoadsWithKnownKindsAndSprites) {
+    for (const eng::SceneDef& def : g.scenes().all()) {
+        if (def.file.empty()) continue;
+        SCOPED_TRACE(def.file);
+        const eng::SceneData& d = g.scenes().data(def);
+        for (const auto& p : d.instances) EXPECT_NE(g.kinds().find(p.kind), nullptr) << "unknown kind " << p.kind;
+        for (const auto& b : d.backgrounds) {
+            if (b.sprite.empty()) continue;
+            EXPECT_NE(g.sprites().find(b.sprite), nullptr) << "unknown sprite " << b.sprite;
+        }
+    }
+}
+
+TEST_F(GameDataTest, EverySpriteFrameRasterises) {
+    for (const auto& s : g.sprites().all()) {
+        for (const std::string& file : s->frame_files) {
+            SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+            ASSERT_NE(rw, nullptr) << file;
+            SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, 8, 8);
+            SDL_RWclose(rw);
+            EXPECT_NE(surf, nullptr) << file << ": " << IMG_GetError();
+            SDL_FreeSurface(surf);
+        }
+        EXPECT_LT(s->box.l, s->box.r) << s->name;
+        EXPECT_LT(s->box.t, s->box.b) << s->name;
+    }
+}
+
+TEST_F(GameDataTest, EverySpriteNameInTheCodeExists) {
+    for (const std::string& name : sprite_names_in_code())
+        EXPECT_NE(g.sprites().find(name), nullptr) << "the code uses " << name << " but no art folder holds it";
+}

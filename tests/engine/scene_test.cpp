@@ -1,0 +1,112 @@
+// Scenes: placed instances from Tiled maps, scene changes, restart, persistence, our own data faults.
+#include "test_game.h"
+
+using namespace enginetest;
+using eng::Instance;
+
+namespace {
+
+struct Probe : Instance {
+    int tag = 0;
+    double scale_seen_in_create = 0;
+    void create() override { scale_seen_in_create = xscale; }
+    void apply(const eng::Properties& v) override { tag = int(v.number("tag", 0)); }
+};
+
+struct Tracker : Instance {
+    int starts = 0, ends = 0;
+    void scene_start() override { ++starts; }
+    void scene_end() override { ++ends; }
+};
+
+}  // namespace
+
+TEST_F(GameTest, PlacedInstancesAreCreatedInFileOrderWithTheirValues) {
+    g.kinds().add<Probe>("probe");
+    g.scenes().add({"room_placed", fixture_path("scenes/placed.tmj"), nullptr});
+    g.start("room_placed");
+    auto probes = g.all<Probe>();
+    ASSERT_EQ(probes.size(), 3u);
+    EXPECT_EQ(probes[0]->tag, 1);
+    EXPECT_EQ(probes[1]->tag, 2);
+    EXPECT_EQ(probes[2]->tag, 3);
+    EXPECT_DOUBLE_EQ(probes[0]->x, 100);
+    EXPECT_DOUBLE_EQ(probes[0]->y, 200);
+    EXPECT_DOUBLE_EQ(probes[0]->scale_seen_in_create, -1);  // built-in values come before create()
+    EXPECT_EQ(g.background_color, (eng::Color{0x5e, 0xc8, 0xff}));
+    ASSERT_NE(g.backgrounds[0].sprite, nullptr);
+    EXPECT_EQ(g.backgrounds[0].sprite->name, "spr_block");
+    EXPECT_DOUBLE_EQ(g.backgrounds[0].hspeed, -2);
+    EXPECT_DOUBLE_EQ(g.physics().gravity_y(), 20);
+    EXPECT_DOUBLE_EQ(g.physics().scale(), 0.05);
+}
+
+TEST_F(GameTest, CreationCodeRunsAfterPlacedInstancesAndBeforeSceneStart) {
+    g.kinds().add<Probe>("probe");
+    g.kinds().add<Tracker>("tracker");
+    int probes_seen = -1;
+    int tracker_starts_seen = -1;
+    g.scenes().add({"room_placed", fixture_path("scenes/placed.tmj"), [&](eng::Game& game) {
+                        probes_seen = game.count<Probe>();
+                        auto* t = game.create<Tracker>(0, 0);
+                        tracker_starts_seen = t->starts;
+                    }});
+    g.start("room_placed");
+    EXPECT_EQ(probes_seen, 3);
+    EXPECT_EQ(tracker_starts_seen, 0);
+    EXPECT_EQ(g.first<Tracker>()->starts, 1);
+}
+
+TEST_F(GameTest, SceneChangeHappensAfterTheStepAndKeepsPersistentInstances) {
+    g.kinds().add<Tracker>("tracker");
+    g.scenes().add({"room_a", "", [](eng::Game& game) { game.create<Tracker>(1, 1); }});
+    g.scenes().add({"room_b", "", nullptr});
+    g.start("room_a");
+    auto* keeper = g.create<Tracker>(2, 2);
+    keeper->persistent = true;
+    EXPECT_EQ(g.count<Tracker>(), 2);
+    g.goto_next_scene();
+    EXPECT_EQ(g.scene_name(), "room_a");  // not before the step ends
+    g.step();
+    EXPECT_EQ(g.scene_name(), "room_b");
+    ASSERT_EQ(g.count<Tracker>(), 1);
+    EXPECT_EQ(g.first<Tracker>(), keeper);
+    EXPECT_EQ(keeper->ends, 1);
+    EXPECT_EQ(keeper->starts, 1);  // created after room_a started; room_b's start only
+}
+
+TEST_F(GameTest, RestartRunsEndAndStartAgainAndCreatesInstancesAfresh) {
+    g.kinds().add<Tracker>("tracker");
+    g.scenes().add({"room_a", "", [](eng::Game& game) { game.create<Tracker>(1, 1); }});
+    g.start("room_a");
+    const int first_id = g.first<Tracker>()->id();
+    g.first<Tracker>()->x = 500;
+    g.restart_scene();
+    g.step();
+    ASSERT_EQ(g.count<Tracker>(), 1);
+    EXPECT_NE(g.first<Tracker>()->id(), first_id);
+    EXPECT_DOUBLE_EQ(g.first<Tracker>()->x, 1);
+    EXPECT_EQ(g.scene_name(), "room_a");
+}
+
+TEST_F(GameTest, OurOwnDataFaultsNameTheFileAndTheFault) {
+    g.scenes().add({"room_unknown", fixture_path("scenes/unknown_kind.tmj"), nullptr});
+    g.scenes().add({"room_truncated", fixture_path("scenes/truncated.tmj"), nullptr});
+    g.scenes().add({"room_missing", fixture_path("scenes/missing.tmj"), nullptr});
+    struct Case {
+        const char* scene;
+        const char* must_mention;
+    };
+    for (const Case& c : {Case{"room_unknown", "no_such_kind"}, Case{"room_truncated", "truncated.tmj"},
+                          Case{"room_missing", "missing.tmj"}}) {
+        try {
+            g.start(c.scene);
+            ADD_FAILURE() << c.scene << " loaded";
+        } catch (const eng::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.must_mention), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(g.goto_scene("room_nowhere"), eng::DataError);
+    EXPECT_THROW(g.sprites().get("spr_nowhere"), eng::DataError);
+    EXPECT_THROW(g.kinds().get("nowhere"), eng::DataError);
+}

@@ -1,0 +1,119 @@
+// The overlays are laid out on the screen, not in the world: a scrolled or shaken view must not
+// move what is drawn nor what the finger has to hit.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "overlay_fixture.h"
+#include "overlays/briefing.h"
+#include "overlays/briefing_texts.h"
+#include "overlays/lose_overlay.h"
+#include "overlays/pause_dialog.h"
+#include "overlays/win_overlay.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class OverlayRender : public overlaytest::OverlayGameTest {
+protected:
+    std::unique_ptr<eng::Renderer> renderer;
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(eng::kScreenW) * eng::kScreenH);
+
+    void draw_frame() {
+        if (!renderer) renderer = eng::Renderer::headless(g().sprites());
+        g().background_color = eng::kWhite;
+        g().draw(renderer->canvas());
+        SDL_Renderer* r = renderer->canvas().raw();
+        SDL_RenderFlush(r);
+        ASSERT_EQ(
+            0, SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), eng::kScreenW * 4))
+            << SDL_GetError();
+    }
+    Rgb at(int x, int y) const {
+        const uint32_t p = pixels[size_t(y) * eng::kScreenW + size_t(x)];
+        return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+    }
+};
+
+TEST_F(OverlayRender, PauseDialogDrawsAndAnswersOnTheScreenWhateverTheView) {
+    play_mission();
+    g().view.x = 500;  // a scene wider than the screen, scrolled
+    g().view.y = 40;
+    back_key();
+    step(60);
+    draw_frame();
+    // Dimmed white at the edge of the screen, far from every panel.
+    const Rgb edge = at(20, 700);
+    EXPECT_LT(edge.r, 110);
+    EXPECT_GT(edge.r, 40);
+    // The resume button, green, where the dialog put it on the screen.
+    const Rgb resume = at(600, 515);
+    EXPECT_GT(resume.g, resume.r + 60);
+    EXPECT_GT(resume.g, resume.b + 60);
+
+    tap(640, 530);
+    step(5);
+    EXPECT_EQ(gl().receso, 0);
+}
+
+TEST_F(OverlayRender, BriefingTypesAccentedTextIntoThePanel) {
+    platform.device_language = "es";
+    make_game();
+    enter_mission_from_hub();
+    step(45);
+    draw_frame();
+    int before = 0;
+    for (int y = 250; y < 340; ++y)
+        for (int x = 200; x < 1080; ++x) before += at(x, y).r > 200 ? 1 : 0;
+    step(300);
+    ASSERT_TRUE(first<explicativo>()->complete());
+    draw_frame();
+    int after = 0;
+    for (int y = 250; y < 340; ++y)
+        for (int x = 200; x < 1080; ++x) after += at(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(after, before + 500) << "the typed goal shows as light letters on the dark panel";
+}
+
+// Every goal and title of the game, in both languages, stays inside the frame it is typed into.
+TEST_F(OverlayRender, EveryBriefingFitsInsideItsPanelAndTitleBanner) {
+    auto renderer = eng::Renderer::headless(g().sprites());
+    eng::Canvas& c = renderer->canvas();
+    const eng::Sprite& panel = g().sprites().get("spr_explicativo");
+    const eng::Sprite& banner = g().sprites().get("spr_titulo_tuto");
+    const double margin = 24;  // the gold frame and a little air inside it
+    const double panel_room = 1.3 * panel.box.width() - 2 * margin;
+    const double panel_depth = 1.3 * (panel.box.b - panel.yorigin) + 82 - margin;
+    const double banner_room = banner.box.width() - 2 * 2 * margin;
+    for (const Briefing& b : load_briefings(briefings_path())) {
+        SCOPED_TRACE("mission " + std::to_string(b.n));
+        for (const std::string* text : {&b.es, &b.en}) {
+            const eng::TextSize size = c.text_size(eng::FontId::font0, *text);
+            EXPECT_LE(size.w, panel_room) << *text;
+            EXPECT_LE(size.h, panel_depth) << *text;
+        }
+        EXPECT_LE(c.text_size(eng::FontId::font1, b.title).w, banner_room) << b.title;
+    }
+}
+
+// Every praise and taunt stays between the ornaments at the ends of its panel.
+TEST_F(OverlayRender, EveryPhraseFitsBetweenItsPanelsOrnaments) {
+    auto renderer = eng::Renderer::headless(g().sprites());
+    eng::Canvas& c = renderer->canvas();
+    const double ornament = 76;  // from each end of the panel, in its own units
+    for (const char* panel : {"spr_win", "spr_lose"}) {
+        const double room = 1.2 * (g().sprites().get(panel).box.width() - 2 * ornament);
+        const auto phrases = panel == std::string("spr_win") ? praise_phrases : taunt_phrases;
+        for (double idioma : {0.0, 1.0})
+            for (const char* phrase : phrases(idioma))
+                EXPECT_LE(c.text_size(eng::FontId::font1, phrase).w, room) << panel << ": " << phrase;
+    }
+}
+
+}  // namespace
