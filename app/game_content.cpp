@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "kit/register_kit.h"
+#include "missions/mission_table.h"
 #include "overlays/register_overlays.h"
 #include "scenes/scene_table.h"
 
@@ -35,6 +36,7 @@ void install_game(eng::Game& g, const InstallContext& ctx, Startup& startup) {
     register_core_kinds(g.kinds());
     register_kit(g.kinds());
     register_overlay_kinds(g.kinds());
+    for (const MissionEntry& m : mission_table()) m.register_kinds(g.kinds());
     add_scene_table(g);
     startup.enter_from_hub = enter_from_hub;
 }

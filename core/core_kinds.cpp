@@ -4,6 +4,7 @@
 #include "core/line.h"
 #include "core/madre.h"
 #include "core/pantalla.h"
+#include "core/surfaces.h"
 #include "engine/game.h"
 
 void register_core_kinds(eng::KindRegistry& kinds) {
@@ -11,4 +12,7 @@ void register_core_kinds(eng::KindRegistry& kinds) {
     kinds.add<pantalla>("pantalla");
     kinds.add<boton>("boton");
     kinds.add<line>("line");
+    kinds.add<surface_block>("surface_block", {.solid = true});
+    kinds.add<solido, surface_block>("solido", {.solid = true});
+    kinds.add<superficie, surface_block>("superficie", {.solid = true});
 }

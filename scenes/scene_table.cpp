@@ -1,25 +1,38 @@
 #include "scenes/scene_table.h"
 
 #include <string>
+#include <vector>
 
 #include "build_config.h"
+#include "missions/mission_table.h"
 
 namespace {
 
 struct SceneEntry {
     const char* name;
-    const char* file;  // in scenes/; nullptr for a scene with nothing placed
+    const char* file;                      // in scenes/; nullptr for a scene with nothing placed
+    void (*creation_code)(eng::Game& g);  // nullptr for none
 };
 
-// The whole game in order: the policy check and screen, the start-up, the menu, the hub, the
-// eighty missions, then the reset and rate screens that only the menu reaches.
-constexpr SceneEntry kScenes[] = {
-    {"room_vars", "room_vars.tmj"},
+// The whole game in order: the policy check and screen, the start-up, the menu and the hub come
+// before the eighty missions; the reset and rate screens, which only the menu reaches, after them.
+const std::vector<SceneEntry> kBeforeMissions = {
+    {"room_vars", "room_vars.tmj", nullptr},
+};
+const std::vector<SceneEntry> kAfterMissions = {
 };
 
 }  // namespace
 
 void add_scene_table(eng::Game& g) {
     const std::string folder = std::string(eng::build::kSourceDir) + "/scenes/";
-    for (const SceneEntry& s : kScenes) g.scenes().add({s.name, s.file ? folder + s.file : "", nullptr});
+    auto add = [&](const std::string& name, const std::string& file, void (*code)(eng::Game&)) {
+        g.scenes().add({name, file.empty() ? "" : folder + file, code});
+    };
+    for (const SceneEntry& s : kBeforeMissions) add(s.name, s.file ? s.file : "", s.creation_code);
+    for (const MissionEntry& m : mission_table()) {
+        const std::string name = "room_juego" + std::to_string(m.number);
+        add(name, name + ".tmj", m.creation_code);
+    }
+    for (const SceneEntry& s : kAfterMissions) add(s.name, s.file ? s.file : "", s.creation_code);
 }
