@@ -12,17 +12,13 @@ namespace app {
 
 namespace {
 
-PointerMapping window_mapping(eng::Renderer& r) {
+PointerMapping window_mapping() {
     PointerMapping m;
-    // The renderer's logical size already brings mouse events into scene units.
+    // With a logical size set, SDL's renderer maps both into the letterboxed 1280x720 area: mouse
+    // events arrive in scene units, fingers normalised to that area.
     m.mouse = [](int x, int y) { return std::pair<double, double>(x, y); };
-    // Fingers come normalised to the whole window, letterbox included.
-    m.finger = [&r](float nx, float ny) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(r.window_handle(), &w, &h);
-        std::pair<double, double> at;
-        r.to_logical(int(std::lround(nx * w)), int(std::lround(ny * h)), at.first, at.second);
-        return at;
+    m.finger = [](float nx, float ny) {
+        return std::pair<double, double>(nx * eng::kScreenW, ny * eng::kScreenH);
     };
     return m;
 }
@@ -31,7 +27,7 @@ PointerMapping window_mapping(eng::Renderer& r) {
 
 void run_window(InputFeed& feed, eng::Renderer& r) {
     eng::Game& g = feed.game();
-    TouchInput touch(window_mapping(r));
+    TouchInput touch(window_mapping());
     StepClock clock;
     const double ticks_per_second = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
