@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "build_config.h"
-#include "core/core_kinds.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "tests/scenario_fixture.h"
 
 namespace coretest {
 
 namespace fs = std::filesystem;
 
-inline std::string source_path(const std::string& rel) {
-    return std::string(eng::build::kSourceDir) + "/" + rel;
-}
+using scenariotest::source_path;
 
 // A folder of its own for each test, gone when the test ends.
 class TempDir {
@@ -55,23 +53,16 @@ private:
 template <int Tag>
 struct OverlayProbe : eng::Instance {};
 
-class CoreGameTest : public ::testing::Test {
+class CoreGameTest : public scenariotest::ScenarioTest {
 protected:
-    eng::RecordingPlatform platform;
-    std::unique_ptr<eng::Game> game_;
     TempDir data;
 
     void SetUp() override { make_game(); }
 
     // A fresh game; the platform's settings (language, Android) are read at its start-up.
     void make_game() {
-        game_ = std::make_unique<eng::Game>(platform, 5);
-        eng::Game& g = *game_;
-        g.sprites().scan(source_path("core"));
-        g.sounds().load_recipes(source_path("assets/sounds"));
-        g.set_globals(std::make_unique<Globals>(platform.device_language));
+        eng::Game& g = new_game(5, {"core"});
         G(g).storage.set_dir(data.path().string());
-        register_core_kinds(g.kinds());
         g.kinds().add<OverlayProbe<0>>("titulo_tuto");
         g.kinds().add<OverlayProbe<1>>("win");
         g.kinds().add<OverlayProbe<2>>("lose");
@@ -84,35 +75,7 @@ protected:
             g.scenes().add({name, "", nullptr});
     }
 
-    eng::Game& g() { return *game_; }
-    Globals& gl() { return G(*game_); }
-
-    // Start-up as the game does it: room_vars creates the controller, which moves on to the menu.
-    void boot() {
-        g().start("room_vars");
-        g().step();
-    }
-    // Changes scene the way the game does (at the end of a step) and lets the new scene run a step.
-    void go(const std::string& scene) {
-        g().goto_scene(scene);
-        g().step();
-        g().step();
-    }
-    // From the menu through the hub into a mission, as the player gets there.
-    void enter_mission_from_hub(const std::string& mission = "room_juego1") {
-        go("room_juegos");
-        go(mission);
-    }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) g().step();
-    }
-    void back_key() {
-        g().push_input({eng::InputEvent::Type::key_back, 0, 0});
-        g().step();
-    }
-    int count(const char* kind) { return g().count(g().kinds().get(kind)); }
-    eng::Instance* first(const char* kind) { return g().first(g().kinds().get(kind)); }
-    std::vector<std::string> sounds_started() { return g().sounds().take_started(); }
+    void enter_mission_from_hub(const std::string& mission = "room_juego1") { go_through_hub(mission); }
 };
 
 }  // namespace coretest

@@ -83,7 +83,7 @@ TEST_F(MadreTest, OnAndroidTheAdvertisingServiceIsInitialisedOnceAndLoadedAtMiss
     EXPECT_EQ(platform.count("ads_load"), 1);
     platform.ad_ready = true;
     g().restart_scene();
-    steps(2);
+    step(2);
     EXPECT_EQ(platform.count("ads_load"), 1) << "a ready advertisement is not loaded again";
     for (const char* front : {"room_juegos", "room_menu", "room_reset", "room_rate"}) go(front);
     EXPECT_EQ(platform.count("ads_load"), 1);
@@ -109,7 +109,7 @@ TEST_F(MadreTest, EntryFromTheHubOpensTheBriefingARestartDoesNot) {
     EXPECT_TRUE(g().physics().paused);
 
     g().restart_scene();
-    steps(2);
+    step(2);
     EXPECT_EQ(gl().tuto, 0);
     EXPECT_EQ(count("titulo_tuto"), 0);
     EXPECT_EQ(gl().algo, 0);
@@ -127,7 +127,7 @@ TEST_F(MadreTest, TheBriefingNeverComesDownInTheFrontScenes) {
     for (const char* front : {"room_menu", "room_juegos"}) {
         go(front);
         gl().tuto = 1;
-        steps(2);
+        step(2);
         EXPECT_EQ(count("titulo_tuto"), 0) << front;
     }
 }
@@ -176,7 +176,7 @@ TEST_F(MadreTest, BothFlagsBringDownBothOverlaysTheLoseOneFirst) {
     EXPECT_EQ(first("win")->x, 640);
     EXPECT_EQ(first("win")->y, -200);
     EXPECT_EQ(gl().algo, 2);
-    steps(3);
+    step(3);
     EXPECT_EQ(count("lose") + count("win"), 2) << "each only while none exists";
 }
 
@@ -188,7 +188,7 @@ TEST_F(MadreTest, AnOutcomeWaitsWhileThePauseDialogIsUp) {
     ASSERT_EQ(count("que_quieres_hacer"), 1);
     EXPECT_EQ(first("que_quieres_hacer")->y, -200);
     gl().perder = 1;
-    steps(3);
+    step(3);
     EXPECT_EQ(count("lose"), 0);
     first("que_quieres_hacer")->destroy();
     gl().receso = 0;
@@ -228,7 +228,7 @@ TEST_F(MadreTest, BackgroundsStandStillWhileFrozenAndResumeAtTheirSpeeds) {
     EXPECT_EQ(g().backgrounds[0].hspeed, 0);
     EXPECT_EQ(g().backgrounds[3].vspeed, 0);
     const double frozen_x = g().backgrounds[0].x;
-    steps(5);
+    step(5);
     EXPECT_EQ(g().backgrounds[0].x, frozen_x);
     gl().receso = 0;
     g().step();

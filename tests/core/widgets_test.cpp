@@ -62,13 +62,13 @@ TEST_F(WidgetsTest, ButtonShowsThePressedLookWhileAFingerIsDown) {
     const eng::Sprite* pressed = &g().sprites().get("spr_boton_baja");
     EXPECT_EQ(b->sprite, released);
     EXPECT_EQ(b->frame, 0);
-    steps(2);
+    step(2);
     EXPECT_EQ(b->frame, 2);
-    steps(5);
+    step(5);
     EXPECT_EQ(b->frame, 3) << "it comes to rest on frame 3";
 
     g().push_input({eng::InputEvent::Type::press, 10, 10});
-    steps(3);
+    step(3);
     EXPECT_EQ(b->sprite, pressed);
     EXPECT_EQ(b->frame, 3);
     g().push_input({eng::InputEvent::Type::release, 10, 10});
@@ -83,7 +83,7 @@ TEST_F(WidgetsTest, ButtonPressedBeforeItRestsStillCountsUpToThree) {
     g().step();
     EXPECT_EQ(b->sprite, &g().sprites().get("spr_boton_baja"));
     EXPECT_EQ(b->frame, 1) << "a step of the pressed look: only the hold advances it";
-    steps(5);
+    step(5);
     EXPECT_EQ(b->frame, 3);
 }
 
