@@ -2,6 +2,6 @@
 
 #include "core/globals.h"
 
-void play_sound(eng::Game& g, std::string_view name, bool loop) {
-    if (G(g).sonido == 1) g.sounds().play(name, loop);
+void play_sound(eng::Game& g, std::string_view name, bool loop, double gain) {
+    if (G(g).sonido == 1) g.sounds().play(name, loop, gain);
 }
