@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/saved_files.h"
+#include "core/shipped_settings.h"
 #include "core/storage.h"
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -52,6 +53,9 @@ struct Globals : eng::GlobalTable {
 
     // Where the saved files live; not a global of the game, so tools cannot list or set it.
     bv::Storage storage;
+    // The publisher's values for this release (store and terms addresses among them), read once
+    // when the game is installed; not globals of the game either.
+    bv::ShippedSettings shipped;
 };
 
 // The globals of the game an instance or handler belongs to.

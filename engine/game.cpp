@@ -268,8 +268,9 @@ void Game::step() {
 }
 
 void Game::dispatch_contacts() {
-    std::vector<std::pair<Instance*, Instance*>> pairs;
-    if (!physics_->paused) pairs = physics_->touching_pairs();
+    // A frozen world reports no contacts at all, box contacts included: play stands still.
+    if (physics_->paused) return;
+    std::vector<std::pair<Instance*, Instance*>> pairs = physics_->touching_pairs();
     // Instances without a body meet others by their boxes, where their kind asks for it.
     std::set<std::pair<int, int>> seen;
     for (const auto& a : instances_) {

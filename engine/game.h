@@ -49,6 +49,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     KindRegistry& kinds() { return kinds_; }
+    const KindRegistry& kinds() const { return kinds_; }
     SceneTable& scenes() { return scenes_; }
     SpriteBank& sprites() { return sprites_; }
     const SpriteBank& sprites() const { return sprites_; }

@@ -259,7 +259,11 @@ void PhysicsWorld::step(const std::vector<Instance*>& with_bodies) {
     // Written so that a NaN speed lands on the cap too.
     const int n = substeps <= kMaxSubsteps ? int(substeps) : kMaxSubsteps;
     const auto solver_start = std::chrono::steady_clock::now();
-    for (int k = 0; k < n; ++k) world_->Step(kTimeStep / float(n), kVelocityIterations, kPositionIterations);
+    substep_touches_.clear();
+    for (int k = 0; k < n; ++k) {
+        world_->Step(kTimeStep / float(n), kVelocityIterations, kPositionIterations);
+        if (k + 1 < n) append_touching(substep_touches_);
+    }
     solver_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - solver_start).count();
 
     for (Instance* i : with_bodies) {
@@ -276,19 +280,29 @@ void PhysicsWorld::step(const std::vector<Instance*>& with_bodies) {
     }
 }
 
-std::vector<std::pair<Instance*, Instance*>> PhysicsWorld::touching_pairs() const {
-    std::vector<std::pair<Instance*, Instance*>> pairs;
-    pairs.reserve(size_t(world_->GetContactCount()));
+void PhysicsWorld::append_touching(std::vector<std::pair<Instance*, Instance*>>& out) const {
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         auto* a = reinterpret_cast<Instance*>(c->GetFixtureA()->GetBody()->GetUserData().pointer);
         auto* b = reinterpret_cast<Instance*>(c->GetFixtureB()->GetBody()->GetUserData().pointer);
         if (a->id() > b->id()) std::swap(a, b);
-        pairs.emplace_back(a, b);
+        out.emplace_back(a, b);
     }
-    // Box2D's contact list is already in a deterministic order; only bodies with several fixtures
-    // can report one pair twice, and only then is the sort worth its cost.
-    if (!has_multi_fixture_bodies_) return pairs;
+}
+
+void PhysicsWorld::forget_touches_of(const Instance& owner) {
+    std::erase_if(substep_touches_, [&](const auto& p) { return p.first == &owner || p.second == &owner; });
+}
+
+std::vector<std::pair<Instance*, Instance*>> PhysicsWorld::touching_pairs() const {
+    std::vector<std::pair<Instance*, Instance*>> pairs;
+    pairs.reserve(size_t(world_->GetContactCount()) + substep_touches_.size());
+    pairs.insert(pairs.end(), substep_touches_.begin(), substep_touches_.end());
+    append_touching(pairs);
+    // Box2D's contact list is already in a deterministic order; only bodies with several fixtures,
+    // or a step split into sub-steps, can report one pair twice, and only then is the sort worth
+    // its cost.
+    if (!has_multi_fixture_bodies_ && substep_touches_.empty()) return pairs;
     // Several fixtures of one pair touch through several contacts; the game hears of the pair once.
     auto by_ids = [](const auto& p, const auto& q) {
         return std::pair(p.first->id(), p.second->id()) < std::pair(q.first->id(), q.second->id());
@@ -405,7 +419,10 @@ void PhysicsWorld::set_motor_speed(JointId j, double speed) {
 
 // ---------------------------------------------------------------- body
 
-Body::~Body() { world_.world_->DestroyBody(b_); }
+Body::~Body() {
+    world_.forget_touches_of(owner_);
+    world_.world_->DestroyBody(b_);
+}
 
 void Body::mark_synced() {
     synced_x_ = owner_.x;
@@ -417,16 +434,16 @@ void Body::set_position(double x, double y) {
     const float s = float(world_.scale_);
     b_->SetTransform(b2Vec2(float(x) * s, float(y) * s), b_->GetAngle());
     b_->SetAwake(true);
-    owner_.x = x;
-    owner_.y = y;
-    mark_synced();
+    owner_.x = synced_x_ = x;
+    owner_.y = synced_y_ = y;
+    // An angle the game wrote but has not synced yet still reaches the body at the next step.
 }
 
 void Body::set_rotation(double degrees_cw) {
     b_->SetTransform(b_->GetPosition(), rotation_to_b2(degrees_cw));
     b_->SetAwake(true);
-    owner_.angle = -degrees_cw;
-    mark_synced();
+    owner_.angle = synced_angle_ = -degrees_cw;
+    // Likewise a position the game wrote but has not synced yet.
 }
 
 double Body::rotation() const { return rotation_from_b2(b_->GetAngle()); }

@@ -165,8 +165,9 @@ public:
     // Pushes instance positions the game changed into their bodies, steps 1/60 s, pulls them back.
     // A step in which some body moves faster than the solver allows in one go is split into sub-steps.
     void step(const std::vector<Instance*>& with_bodies);
-    // Pairs of instances whose bodies touch now (each pair once, lower id first), in an order fixed by
-    // the run: the contact list's own, or sorted by ids where bodies have several fixtures.
+    // Pairs of instances whose bodies touch now or touched between the sub-steps of the last step
+    // (each pair once, lower id first), in an order fixed by the run: the contact list's own, or
+    // sorted by ids where bodies have several fixtures or the step was split.
     // A sensor overlapping a body touches it. Box2D pairs nothing unless one side is dynamic: a
     // kinematic body never touches a static wall or sensor, so such kinds use dynamic bodies with
     // gravity scale 0.
@@ -179,10 +180,16 @@ public:
 private:
     friend class Body;
     JointId add_joint(b2Joint* j);
+    // The pairs whose bodies touch at the end of the last solver step, appended to `out`.
+    void append_touching(std::vector<std::pair<Instance*, Instance*>>& out) const;
+    void forget_touches_of(const Instance& owner);
     double scale_;
     double gravity_x_, gravity_y_;
     double solver_seconds_ = 0;
     bool has_multi_fixture_bodies_ = false;
+    // Pairs that touched after an earlier sub-step of the present step: a fast body can meet
+    // another and be gone again before the step ends.
+    std::vector<std::pair<Instance*, Instance*>> substep_touches_;
     std::unique_ptr<b2World> world_;
     struct Joints;
     std::unique_ptr<Joints> joints_;

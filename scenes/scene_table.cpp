@@ -5,6 +5,7 @@
 
 #include "build_config.h"
 #include "missions/mission_table.h"
+#include "screens/screen_scenes.h"
 
 namespace {
 
@@ -17,9 +18,15 @@ struct SceneEntry {
 // The whole game in order: the policy check and screen, the start-up, the menu and the hub come
 // before the eighty missions; the reset and rate screens, which only the menu reaches, after them.
 const std::vector<SceneEntry> kBeforeMissions = {
+    {"room_prev_pol", "room_prev_pol.tmj", nullptr},
+    {"room_privacypol", "room_privacypol.tmj", nullptr},
     {"room_vars", "room_vars.tmj", nullptr},
+    {"room_menu", "room_menu.tmj", room_menu_creation_code},
+    {"room_juegos", "room_juegos.tmj", nullptr},
 };
 const std::vector<SceneEntry> kAfterMissions = {
+    {"room_reset", "room_reset.tmj", nullptr},
+    {"room_rate", "room_rate.tmj", nullptr},
 };
 
 }  // namespace

@@ -157,6 +157,15 @@ TEST_F(PhysicsTest, WritingXYAndAngleMovesTheBodyAndWakesIt) {
     g.step();
     EXPECT_NEAR(box->x, 100, 1e-3);
     EXPECT_NEAR(box->y, 50, 1);
+
+    // Setting one part through the body keeps the other part the game wrote before it.
+    box->x = 300;
+    box->body().set_rotation(45);
+    box->angle = 10;
+    box->body().set_position(box->x, 80);
+    g.step();
+    EXPECT_NEAR(box->x, 300, 1e-3);
+    EXPECT_NEAR(box->body().rotation(), -10, 1e-3);
 }
 
 TEST_F(PhysicsTest, VelocitiesAreInUnitsAndDegreesPerStep) {

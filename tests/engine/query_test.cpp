@@ -144,6 +144,10 @@ TEST_F(QueryTest, BoxContactsReachBothSidesAndRemovalWaitsForThePartner) {
     g.create<Catcher>(100, 100)->met = &catcher_met;
     auto* coin = g.create<Coin>(110, 100);
     auto* far_coin = g.create<Coin>(900, 100);
+    g.physics().paused = true;  // a frozen world reports nothing
+    g.step();
+    EXPECT_EQ(catcher_met, 0);
+    g.physics().paused = false;
     g.step();
     EXPECT_EQ(catcher_met, 1);
     EXPECT_EQ(coin->met_alive, 1);

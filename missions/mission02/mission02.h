@@ -1,0 +1,7 @@
+#pragma once
+// Timber: a lumberjack jumps the logs that roll down the hill at him.
+#include "engine/game.h"
+#include "engine/kinds.h"
+
+void register_mission02(eng::KindRegistry& kinds);
+void room_juego2_creation(eng::Game& g);

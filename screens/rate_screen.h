@@ -1,0 +1,31 @@
+#pragma once
+// The rate screen: asks for five stars in the store.
+#include "overlays/screen_button.h"
+#include "screens/question_panel.h"
+
+class ratear : public question_panel {
+protected:
+    std::string_view sprite_name() const override { return "spr_ratear"; }
+    std::string question() const override;
+    void bring_buttons() override;
+};
+
+// Opens the game's store page and stays, ready to be used again when the player comes back.
+class ratearsi : public screen_button {
+public:
+    void create() override;
+
+protected:
+    void act() override;
+    std::string_view label() const override { return spanish() ? "SÍ" : "YES"; }
+};
+
+// The way back to the menu.
+class ratearno : public screen_button {
+public:
+    void create() override;
+
+protected:
+    void act() override;
+    std::string_view label() const override { return spanish() ? "VOLVER" : "BACK"; }
+};
