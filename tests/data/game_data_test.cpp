@@ -73,6 +73,24 @@ TEST_F(GameDataTest, EverySpriteFrameRasterises) {
     }
 }
 
+// Our rasteriser draws a gradient whose bounding-box coordinates are bare fractions ("1") as one
+// flat colour; percentages ("100%") or user-space units draw as meant.
+TEST_F(GameDataTest, GradientsUseCoordinatesTheRasteriserHonours) {
+    const std::regex gradient("<(linear|radial)Gradient\\b[^>]*>");
+    const std::regex bare_fraction("\\s(x1|y1|x2|y2|cx|cy|r|fx|fy)\\s*=\\s*\"[-0-9.eE+]+\"");
+    for (const auto& s : g.sprites().all()) {
+        for (const std::string& file : s->frame_files) {
+            std::ifstream in(file);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            for (std::sregex_iterator it(text.begin(), text.end(), gradient), end; it != end; ++it) {
+                const std::string tag = it->str();
+                if (tag.find("userSpaceOnUse") != std::string::npos) continue;
+                EXPECT_FALSE(std::regex_search(tag, bare_fraction)) << file << ": " << tag;
+            }
+        }
+    }
+}
+
 TEST_F(GameDataTest, EverySpriteNameInTheCodeExists) {
     for (const std::string& name : sprite_names_in_code())
         EXPECT_NE(g.sprites().find(name), nullptr) << "the code uses " << name << " but no art folder holds it";
