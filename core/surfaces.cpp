@@ -2,12 +2,15 @@
 
 #include "engine/game.h"
 
-void surface_block::create() {
+void give_static_body(eng::Instance& i, bool sensor) {
     eng::BodyDef def;
     def.type = eng::BodyDef::Type::Static;
+    def.sensor = sensor;
     def.friction = 0.6;
-    set_body(game().physics().make_body(*this, def));
+    i.set_body(i.game().physics().make_body(i, def));
 }
+
+void surface_block::create() { give_static_body(*this); }
 
 void surface_block::apply(const eng::Properties& values) { visible = values.number("visible", 1) != 0; }
 

@@ -3,6 +3,10 @@
 // size of its sprite as the scene scales it; a scene that draws its own ground hides them.
 #include "engine/instance.h"
 
+// Gives an instance a static body the size of its sprite as the scene scales it. A sensor body
+// only reports what passes through it: the gates, goal lines and hazard zones of the missions.
+void give_static_body(eng::Instance& i, bool sensor = false);
+
 class surface_block : public eng::Instance {
 public:
     void create() override;
