@@ -14,32 +14,22 @@
 #include "overlays/lose_overlay.h"
 #include "overlays/pause_dialog.h"
 #include "overlays/win_overlay.h"
+#include "tests/frame_pixels.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using scenariotest::Rgb;
 
 class OverlayRender : public overlaytest::OverlayGameTest {
 protected:
-    std::unique_ptr<eng::Renderer> renderer;
-    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(eng::kScreenW) * eng::kScreenH);
+    scenariotest::FramePixels frame;
 
+    // On white, so the darkening layer shows as grey.
     void draw_frame() {
-        if (!renderer) renderer = eng::Renderer::headless(g().sprites());
         g().background_color = eng::kWhite;
-        g().draw(renderer->canvas());
-        SDL_Renderer* r = renderer->canvas().raw();
-        SDL_RenderFlush(r);
-        ASSERT_EQ(
-            0, SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), eng::kScreenW * 4))
-            << SDL_GetError();
+        frame.draw(g());
     }
-    Rgb at(int x, int y) const {
-        const uint32_t p = pixels[size_t(y) * eng::kScreenW + size_t(x)];
-        return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
-    }
+    Rgb at(int x, int y) const { return frame.at(x, y); }
 };
 
 TEST_F(OverlayRender, PauseDialogDrawsAndAnswersOnTheScreenWhateverTheView) {

@@ -37,11 +37,11 @@ TEST_F(MenuTest, LabelTypesFourLettersOnceTheButtonMeetsTheBarAndNoMore) {
         make_game();
         boot_to_menu();
         if (!c.bar) only<barracontrol>().destroy();
-        sounds();
+        sounds_started();
         // Long enough to blink many times: a letter due while the label is hidden is typed all the same.
         step(1200);
         EXPECT_EQ(only<play>().letra, c.letters);
-        EXPECT_EQ(times(sounds(), "snd_write"), c.letters);
+        EXPECT_EQ(times(sounds_started(), "snd_write"), c.letters);
     }
 }
 
@@ -84,17 +84,17 @@ TEST_F(MenuTest, SoundSwitchActsOnACompletedPressAndSoundsOnlyWhenSwitchedOn) {
         step();
         const snd& button = only<snd>();
         const double x = button.x, y = button.y;
-        sounds();
+        sounds_started();
         press(x, y);
         EXPECT_LT(button.xscale, 1);
-        EXPECT_EQ(sounds(), c.on_press);
+        EXPECT_EQ(sounds_started(), c.on_press);
         if (c.gesture == Gesture::slide_off_and_back) {
             move(x, y + 120);
             move(x, y);
         }
         const double ry = c.gesture == Gesture::release_elsewhere ? y + 120 : y;
         release(x, ry);
-        EXPECT_EQ(sounds(), c.on_release);
+        EXPECT_EQ(sounds_started(), c.on_release);
         EXPECT_EQ(gl().sonido, c.sonido_after);
         EXPECT_EQ(button.xscale, 1);
         EXPECT_EQ(button.shown_frame(), c.sonido_after == 1 ? 0 : 1);
@@ -108,9 +108,9 @@ TEST_F(MenuTest, RateButtonOpensTheRateScreenOnlyOnACompletedPress) {
         make_game();
         settled_menu();
         const double x = only<music>().x, y = only<music>().y;
-        sounds();
+        sounds_started();
         press(x, y);
-        EXPECT_EQ(sounds(), std::vector<std::string>{"snd_click"});
+        EXPECT_EQ(sounds_started(), std::vector<std::string>{"snd_click"});
         if (slide_off) {
             move(x + 200, y);
             EXPECT_EQ(only<music>().xscale, 1);
@@ -118,7 +118,7 @@ TEST_F(MenuTest, RateButtonOpensTheRateScreenOnlyOnACompletedPress) {
         }
         release(x, y);
         EXPECT_EQ(scene(), slide_off ? "room_menu" : "room_rate");
-        EXPECT_EQ(times(sounds(), "snd_receso"), slide_off ? 0 : 1);
+        EXPECT_EQ(times(sounds_started(), "snd_receso"), slide_off ? 0 : 1);
     }
 }
 
@@ -143,11 +143,11 @@ TEST_F(MenuTest, PlayShareResetAndExitActOnThePress) {
         make_game();
         settled_menu();
         platform.calls.clear();
-        sounds();
+        sounds_started();
         press(*g().first(g().kinds().get(c.kind)));
         EXPECT_EQ(scene(), c.scene_after);
         EXPECT_EQ(platform.calls, c.calls);
-        EXPECT_EQ(times(sounds(), "snd_click"), 1);
+        EXPECT_EQ(times(sounds_started(), "snd_click"), 1);
     }
 }
 

@@ -84,12 +84,12 @@ TEST_F(PolicyTest, BackKeyMinimisesAndWritesNothing) {
 
 TEST_F(PolicyTest, TermsLinkOpensTheTermsPageAndPlaysNoSound) {
     first_start();
-    sounds();
+    sounds_started();
     tap(only<terminos>());
     EXPECT_EQ(platform.calls, std::vector<std::string>{std::string("open_url ") + screentest::kTermsPage});
     tap(only<checkbox>());
     tap(only<play_policy>());
-    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(sounds_started().empty());
 }
 
 TEST_F(PolicyTest, LanternsFlickerBeforeTheControllerExistsAndStandStillWhilePlayIsFrozen) {

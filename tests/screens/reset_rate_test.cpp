@@ -38,7 +38,7 @@ TEST_F(ResetRateTest, PanelsComeDownAndTypeTheirQuestionWithTheButtonsBelow) {
         platform.device_language = c.language;
         make_game();
         open_from_menu(c.screen);
-        sounds();
+        sounds_started();
         step(300);
         const auto& panel = *static_cast<const question_panel*>(g().first(g().kinds().get(c.panel)));
         EXPECT_EQ(panel.typewriter_out, c.question);
@@ -57,23 +57,23 @@ TEST_F(ResetRateTest, QuestionTypesOnlyOnceThePanelIsFarEnoughDown) {
     boot_to_menu();
     g().goto_scene("room_reset");
     step();
-    sounds();
+    sounds_started();
     // From -200 at 10 a step the panel passes 300 after 51 steps; nothing is typed before.
     step(50);
     EXPECT_EQ(only<resetear>().typewriter_out, "");
-    EXPECT_EQ(times(sounds(), "snd_write"), 0);
+    EXPECT_EQ(times(sounds_started(), "snd_write"), 0);
     step(40);
     EXPECT_NE(only<resetear>().typewriter_out, "");
-    EXPECT_EQ(times(sounds(), "snd_write"), int(eng::utf8_length(only<resetear>().typewriter_out)));
+    EXPECT_EQ(times(sounds_started(), "snd_write"), int(eng::utf8_length(only<resetear>().typewriter_out)));
 }
 
 TEST_F(ResetRateTest, ResetYesWritesOnlyTheBlocksAndKeepsThePositions) {
     data.write(bv::kProgressFile, kProgress);
     open_from_menu("room_reset");
-    sounds();
+    sounds_started();
     tap(only<resetsi>());
     EXPECT_EQ(scene(), "room_menu");
-    const std::vector<std::string> heard = sounds();
+    const std::vector<std::string> heard = sounds_started();
     EXPECT_EQ(times(heard, "snd_click"), 2);  // the press and the release
     EXPECT_EQ(times(heard, "snd_sube"), 1);
 
@@ -118,10 +118,10 @@ TEST_F(ResetRateTest, ResetNoGoesBackToTheMenuLeavingTheProgressAlone) {
 TEST_F(ResetRateTest, RateYesOpensTheStorePageEveryTimeAndStays) {
     open_from_menu("room_rate");
     for (int round = 1; round <= 2; ++round) {
-        sounds();
+        sounds_started();
         tap(only<ratearsi>());
         EXPECT_EQ(only<ratearsi>().xscale, 1);
-        EXPECT_EQ(times(sounds(), "snd_sube"), 1);
+        EXPECT_EQ(times(sounds_started(), "snd_sube"), 1);
         step(30);  // the player comes back from the store
     }
     EXPECT_EQ(scene(), "room_rate");

@@ -39,25 +39,18 @@ inline eng::IniFile saved_ini(const DataDir& d, const std::string& name) {
 inline constexpr const char* kStorePage = "https://store.example/brindavo";
 inline constexpr const char* kTermsPage = "https://brindavo.example/terms";
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public scenariotest::ScenarioTest {
 protected:
-    eng::RecordingPlatform platform;
-    std::unique_ptr<eng::Game> game_;
     DataDir data;
 
     void SetUp() override { make_game(); }
 
     // A fresh game; the platform's language and Android switch are read when it starts.
     void make_game(uint64_t seed = 9) {
-        game_ = std::make_unique<eng::Game>(platform, seed);
-        eng::Game& g = *game_;
-        for (const char* folder : {"core", "overlays", "screens"}) g.sprites().scan(source_path(folder));
-        g.sounds().load_recipes(source_path("assets/sounds"));
-        g.set_globals(std::make_unique<Globals>(platform.device_language));
+        eng::Game& g = new_game(seed, {"core", "overlays", "screens"});
         G(g).storage.set_dir(data.path().string());
         G(g).shipped.store_page = kStorePage;
         G(g).shipped.terms_page = kTermsPage;
-        register_core_kinds(g.kinds());
         register_overlay_kinds(g.kinds());
         register_screen_kinds(g.kinds());
         auto scene = [&](const char* name, void (*code)(eng::Game&) = nullptr) {
@@ -73,16 +66,13 @@ protected:
         scene("room_rate");
     }
 
-    eng::Game& g() { return *game_; }
-    Globals& gl() { return G(*game_); }
     const std::string& scene() { return game_->scene_name(); }
 
     // The first start as the player sees it, from the policy check.
     void start() { g().start("room_prev_pol"); }
     // Start-up straight into the menu, as a later start gets there.
     void boot_to_menu() {
-        g().start("room_vars");
-        step();
+        boot();
         ASSERT_EQ(scene(), "room_menu");
     }
     // The menu once everything has slid in and the label has typed itself out.
@@ -98,32 +88,11 @@ protected:
         ASSERT_EQ(scene(), screen);
     }
 
-    void step(int n = 1) {
-        for (int k = 0; k < n; ++k) g().step();
-    }
-    void press(double x, double y) {
-        g().push_input({eng::InputEvent::Type::press, x, y});
-        step();
-    }
-    void move(double x, double y) {
-        g().push_input({eng::InputEvent::Type::move, x, y});
-        step();
-    }
-    void release(double x, double y) {
-        g().push_input({eng::InputEvent::Type::release, x, y});
-        step();
-    }
-    void back_key() {
-        g().push_input({eng::InputEvent::Type::key_back, 0, 0});
-        step();
-    }
+    using ScenarioTest::press;
+    using ScenarioTest::release;
+    using ScenarioTest::tap;
     void press(const eng::Instance& i) { press(i.x, i.y); }
     void release(const eng::Instance& i) { release(i.x, i.y); }
-    void tap(const eng::Instance& i) {
-        const double x = i.x, y = i.y;
-        press(x, y);
-        release(x, y);
-    }
 
     template <class T>
     T& only() {
@@ -131,10 +100,6 @@ protected:
         T* i = g().first<T>();
         if (!i) throw std::runtime_error("no instance of the kind asked for");
         return *i;
-    }
-    std::vector<std::string> sounds() { return g().sounds().take_started(); }
-    static int times(const std::vector<std::string>& sounds, const std::string& name) {
-        return int(std::count(sounds.begin(), sounds.end(), name));
     }
 };
 

@@ -11,37 +11,24 @@
 #include "screens/policy_widgets.h"
 #include "screens/reset_screen.h"
 #include "screens_fixture.h"
+#include "tests/frame_pixels.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using scenariotest::Rgb;
 
 class ScreensRender : public screentest::ScreensTest {
 protected:
-    std::unique_ptr<eng::Renderer> renderer;
-    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(eng::kScreenW) * eng::kScreenH);
+    scenariotest::FramePixels frame;
 
-    void draw_frame() {
-        if (!renderer) renderer = eng::Renderer::headless(g().sprites());
-        g().draw(renderer->canvas());
-        SDL_Renderer* r = renderer->canvas().raw();
-        SDL_RenderFlush(r);
-        ASSERT_EQ(
-            0, SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), eng::kScreenW * 4))
-            << SDL_GetError();
-    }
-    Rgb at(double x, double y) const {
-        const uint32_t p = pixels[size_t(y) * eng::kScreenW + size_t(x)];
-        return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
-    }
+    void draw_frame() { frame.draw(g()); }
+    Rgb at(double x, double y) const { return frame.at(x, y); }
     // Colours in a coarse grid over the frame: a blank or half-drawn scene has very few.
     size_t colours() const {
         std::set<uint32_t> seen;
         for (int y = 0; y < eng::kScreenH; y += 8)
             for (int x = 0; x < eng::kScreenW; x += 8)
-                seen.insert(pixels[size_t(y) * eng::kScreenW + size_t(x)] & 0xF0F0F0);
+                seen.insert(frame.raw(x, y) & 0xF0F0F0);
         return seen.size();
     }
     static bool greenish(Rgb c) { return c.g > c.r + 50 && c.g > c.b + 50; }
