@@ -4,6 +4,7 @@
 
 #include "missions/mission01/mission01.h"
 #include "missions/mission02/mission02.h"
+#include "missions/mission03/mission03.h"
 #include "missions/mission04/mission04.h"
 #include "missions/mission05/mission05.h"
 
@@ -13,6 +14,7 @@ std::span<const MissionEntry> mission_table() {
     static const std::vector<MissionEntry> kMissions = {
         {1, register_mission01, room_juego1_creation},
         {2, register_mission02, room_juego2_creation},
+        {3, register_mission03, room_juego3_creation},
         {4, register_mission04, room_juego4_creation},
         {5, register_mission05, room_juego5_creation},
     };

@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/canvas.h"
+#include "engine/instance.h"
+
+// The player and his opponents are seen from above: a shadow cast down and to the right, turned
+// with the body, then the footballer over it.
+void draw_footballer(eng::Instance& footballer, eng::Canvas& c);
