@@ -1,11 +1,11 @@
 #include "overlays/briefing_texts.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "build_config.h"
 #include "core/saved_files.h"
+#include "engine/json_file.h"
 #include "engine/types.h"
 
 using nlohmann::json;
@@ -41,14 +41,7 @@ std::string briefings_path() {
 }
 
 std::vector<Briefing> load_briefings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw eng::DataError(path + ": cannot be read");
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw eng::DataError(path + ": not valid JSON: " + e.what());
-    }
+    const json doc = eng::read_json_file(path);
     if (!doc.is_object() || !doc.contains("missions") || !doc.at("missions").is_array())
         throw eng::DataError(path + ": no \"missions\" list");
     std::vector<Briefing> out;

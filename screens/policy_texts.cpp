@@ -1,9 +1,9 @@
 #include "screens/policy_texts.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "build_config.h"
+#include "engine/json_file.h"
 #include "engine/types.h"
 
 using nlohmann::json;
@@ -36,14 +36,7 @@ std::string policy_texts_path() {
 }
 
 PolicyTexts load_policy_texts(const std::string& path, double idioma) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw eng::DataError(path + ": cannot be read");
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw eng::DataError(path + ": not valid JSON: " + e.what());
-    }
+    const json doc = eng::read_json_file(path);
     const char* code = idioma == 0 ? "es" : "en";
     const std::string where = path + ": " + code;
     if (!doc.is_object() || !doc.contains(code) || !doc.at(code).is_object())
