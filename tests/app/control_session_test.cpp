@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/state_json.h"
 #include "app_test_game.h"
+#include "run_program_helpers.h"
 
 using apptest::globals_of;
 using app::Json;
@@ -106,7 +107,7 @@ TEST_F(ControlSessionTest, SoundsAreThoseStartedSinceThePreviousAnswer) {
 }
 
 TEST_F(ControlSessionTest, ScreenshotWritesAPictureOrSaysWhyNot) {
-    const auto dir = std::filesystem::temp_directory_path() / "brindavo_control_shot";
+    const auto dir = apptest::unique_temp_path("brindavo_control_shot");
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "frame.png").string();
     EXPECT_EQ(ask("screenshot " + path), ok());

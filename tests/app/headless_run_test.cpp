@@ -7,6 +7,7 @@
 
 #include "app/headless_run.h"
 #include "app_test_game.h"
+#include "run_program_helpers.h"
 
 using apptest::globals_of;
 
@@ -18,7 +19,7 @@ protected:
     eng::Game g{platform, 5};
     std::unique_ptr<eng::Renderer> renderer;
     app::InputFeed feed{g};
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "brindavo_headless_test";
+    std::filesystem::path dir = apptest::unique_temp_path("brindavo_headless_test");
 
     void SetUp() override {
         app::Startup startup;

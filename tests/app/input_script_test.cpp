@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/input_script.h"
+#include "run_program_helpers.h"
 
 using app::parse_input_script;
 using Type = eng::InputEvent::Type;
@@ -62,7 +63,7 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
 }
 
 TEST(InputScript, LoadsFromDiskAndReportsUnreadableFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / "brindavo_script_test";
+    const auto dir = apptest::unique_temp_path("brindavo_script_test");
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "s.txt").string();
     std::ofstream(path) << "seed 3\n2 press 1 1\n2 x\n";

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the whole program as a library call, the way main() does, and keeps what it printed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,10 +33,18 @@ inline ProgramRun run_program(std::vector<std::string> args, const app::Installe
     return r;
 }
 
+// A path under the system's temporary folder that no other test process shares: ctest runs tests
+// side by side, and one test's clean-up must not remove another's files.
+inline std::filesystem::path unique_temp_path(const std::string& name) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           (name + "_" + std::to_string(::getpid()) + "_" + (test ? test->name() : "setup"));
+}
+
 // A fresh folder under the system's temporary one, removed with the object.
 class TempDir {
 public:
-    explicit TempDir(const std::string& name) : path_(std::filesystem::temp_directory_path() / name) {
+    explicit TempDir(const std::string& name) : path_(unique_temp_path(name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

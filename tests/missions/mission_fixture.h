@@ -3,6 +3,7 @@
 // the hub, its briefing dismissed, then touches at steps. Bots read only what a player sees: the
 // positions of instances on screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -19,8 +20,9 @@ class MissionRun {
 public:
     MissionRun(const std::string& scene, uint64_t seed)
         : data_dir_(std::filesystem::temp_directory_path() /
+                    // ctest runs test processes side by side: the pid keeps their folders apart.
                     ("brindavo_mission_" + scene + "_" + std::to_string(seed) + "_" +
-                     std::to_string(reinterpret_cast<uintptr_t>(this)))),
+                     std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)))),
           g_(platform_, seed) {
         std::filesystem::create_directories(data_dir_);
         app::install_game(g_, {data_dir_.string()}, startup_);
