@@ -73,9 +73,11 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
     std::unique_ptr<Recorder> recorder;
     if (!o.record.empty()) {
         record_file.open(o.record, std::ios::binary);
+        // Like an unwritable report, a record that cannot be written is a failed run, not a
+        // mistake in the command line.
         if (!record_file) {
             err << "brindavo: --record: cannot write " << o.record << '\n';
-            return kExitUsage;
+            return kExitFailed;
         }
         recorder = std::make_unique<Recorder>(record_file, seed);
     }
@@ -106,6 +108,14 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             run_window(feed, session.renderer());
         }
         if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
+        if (record_file.is_open()) {
+            // What the recorder wrote sits in the stream's buffer until here: a full disk shows now.
+            record_file.close();
+            if (record_file.fail()) {
+                err << "brindavo: --record: cannot write " << o.record << '\n';
+                code = kExitFailed;
+            }
+        }
         return code;
     } catch (const std::exception& e) {
         err << "brindavo: " << e.what() << '\n';

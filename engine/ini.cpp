@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/file_writing.h"
+
 namespace eng {
 
 namespace {
@@ -46,17 +48,6 @@ public:
 private:
     int fd_;
 };
-
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
 
 }  // namespace
 

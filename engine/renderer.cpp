@@ -7,10 +7,33 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/file_writing.h"
 
 namespace eng {
 
 namespace {
+// The encoder writes into memory first, so that the file itself is written by one checked path:
+// SDL_image does not report a failed close, and a full disk would leave an empty picture behind.
+size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 end_of_string(SDL_RWops* rw, Sint64 offset, int whence) {
+    const auto length = Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    return offset == 0 && whence != RW_SEEK_SET ? length : SDL_SetError("a PNG in memory is written in order");
+}
+
+bool encode_png(SDL_Surface* s, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &out;
+    rw->write = append_to_string;
+    rw->seek = end_of_string;
+    const bool ok = IMG_SavePNG_RW(s, rw, 0) == 0;
+    SDL_FreeRW(rw);
+    return ok;
+}
+
 // Text needs SDL_ttf; its start is counted, so every renderer starts and ends its own share.
 bool start_ttf() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
@@ -107,10 +130,12 @@ SDL_Surface* Renderer::read_frame() const {
 
 bool Renderer::screenshot(const std::string& path, std::string* error) {
     SDL_Surface* s = read_frame();
-    const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok && error) *error = path + ": " + SDL_GetError();
+    std::string png;
+    const bool encoded = s && encode_png(s, png);
     if (s) SDL_FreeSurface(s);
-    return ok;
+    const std::string why = encoded ? write_whole_file(path, png) : path + ": " + SDL_GetError();
+    if (!why.empty() && error) *error = why;
+    return why.empty();
 }
 
 void Renderer::toggle_fullscreen() {

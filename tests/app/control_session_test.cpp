@@ -115,6 +115,7 @@ TEST_F(ControlSessionTest, ScreenshotWritesAPictureOrSaysWhyNot) {
     const Json bad = ask("screenshot " + (dir / "no/such/folder.png").string());
     ASSERT_TRUE(bad.contains("error"));
     EXPECT_NE(bad["error"].get<std::string>().find("no/such/folder.png"), std::string::npos);
+    EXPECT_TRUE(ask("screenshot /dev/full").contains("error")) << "a full disk is not a success";
     std::filesystem::remove_all(dir);
 }
 

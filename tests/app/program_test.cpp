@@ -106,6 +106,26 @@ TEST(Program, FaultsDuringTheRunExitWithOne) {
     EXPECT_EQ(report.code, app::kExitFailed);
     EXPECT_EQ(report.err, "brindavo: --report: cannot write " + dir.file("no/such/r.json") + "\n");
 
+    // A full disk takes every byte written and fails only at the flush or the close: none of
+    // these may pass for success.
+    struct Case {
+        std::vector<std::string> args;
+        std::string err_start;
+    };
+    const Case full_disk[] = {
+        {{"--headless", "--steps", "2", "--screenshot", "/dev/full@1"}, "brindavo: cannot write screenshot /dev/full"},
+        {{"--headless", "--steps", "2", "--record", "/dev/full"}, "brindavo: --record: cannot write /dev/full"},
+        {{"--headless", "--steps", "2", "--record", dir.file("no/such/rec.txt")}, "brindavo: --record: cannot write"},
+        {{"--headless", "--steps", "2", "--report", "/dev/full"}, "brindavo: --report: cannot write /dev/full"},
+    };
+    for (const Case& c : full_disk) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", dir.file("d")});
+        const auto r = run_program(args);
+        EXPECT_EQ(r.code, app::kExitFailed) << c.args.back();
+        EXPECT_EQ(r.err.rfind(c.err_start, 0), 0u) << r.err;
+    }
+
     const app::Installer broken = [](eng::Game& g, const app::InstallContext&, app::Startup&) {
         g.scenes().add({"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: unknown kind pez"); }});
     };
