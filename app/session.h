@@ -41,6 +41,7 @@ public:
     eng::Game& game() { return game_; }
     eng::Renderer& renderer() { return *renderer_; }
     const Startup& startup() const { return startup_; }
+    const eng::DesktopPlatform& platform() const { return platform_; }
 
 private:
     // Members in the order they must come up; they go down in reverse.

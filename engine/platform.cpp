@@ -18,7 +18,12 @@ std::string DesktopPlatform::language() {
     return code.substr(0, 2);
 }
 
-void DesktopPlatform::open_url(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void DesktopPlatform::open_url(const std::string& url) {
+    if (urls_ == Urls::note_only)
+        noted_urls_.push_back(url);
+    else
+        SDL_OpenURL(url.c_str());
+}
 
 void DesktopPlatform::minimize() {
     if (window_) SDL_MinimizeWindow(window_);

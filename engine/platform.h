@@ -26,7 +26,12 @@ public:
 // The desktop: language from SDL's preferred locales (or an override), addresses through SDL_OpenURL.
 class DesktopPlatform : public Platform {
 public:
-    explicit DesktopPlatform(std::string language_override = "") : override_(std::move(language_override)) {}
+    // Runs with no window (tests, tools, recordings replayed) must never start another program:
+    // there they only note the addresses asked for.
+    enum class Urls { open, note_only };
+    explicit DesktopPlatform(std::string language_override = "", Urls urls = Urls::open)
+        : override_(std::move(language_override)), urls_(urls) {}
+    const std::vector<std::string>& noted_urls() const { return noted_urls_; }
     // The window to minimise; headless runs have none.
     void attach_window(SDL_Window* w) { window_ = w; }
     bool is_android() const override { return false; }
@@ -41,6 +46,8 @@ public:
 
 private:
     std::string override_;
+    Urls urls_;
+    std::vector<std::string> noted_urls_;
     SDL_Window* window_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The program as a whole: start-up, exit codes, reports, recordings and the sound export.
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "app/state_json.h"
 #include "build_config.h"
 #include "run_program_helpers.h"
@@ -171,4 +172,13 @@ TEST(Program, ExportSoundsWritesEveryWaveIntoANewFolder) {
     const auto r = run_program({"--export-sounds", out});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_GT(std::filesystem::file_size(out + "/snd_beep.wav"), 44u);
+}
+
+// Tests and tools run the game headless by the thousand: a page the game opens there must never
+// start a browser on the machine.
+TEST(Program, RunsWithoutAWindowOnlyNoteTheAddressesTheGameOpens) {
+    TempDir dir("brindavo_program_urls");
+    app::Session session({app::Display::headless, "en", 1, dir.file("d")}, apptest::install_test_game);
+    session.game().platform().open_url("https://brindavo.app/store");
+    EXPECT_EQ(session.platform().noted_urls(), std::vector<std::string>{"https://brindavo.app/store"});
 }
