@@ -108,6 +108,7 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             run_window(feed, session.renderer());
         }
         if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
+        g.end_run();
         if (record_file.is_open()) {
             // What the recorder wrote sits in the stream's buffer until here: a full disk shows now.
             record_file.close();

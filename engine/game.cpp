@@ -354,6 +354,13 @@ void Game::goto_next_scene() {
 
 void Game::restart_scene() { goto_scene(scene_); }
 
+void Game::end_run() {
+    if (scene_.empty()) return;
+    scene_change_pending_ = false;
+    leave_scene();
+    scene_.clear();
+}
+
 void Game::leave_scene() {
     each([](Instance& i) { i.scene_end(); });
     particle_systems_.clear();

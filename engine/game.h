@@ -115,6 +115,10 @@ public:
     // Between steps: scene end, then the new scene's start, now; any change already asked for is dropped.
     void change_scene_now(const std::string& scene);
     void goto_next_scene();
+    // The program is quitting in order (a closed window, the end of a scripted run): the scene
+    // ends as it would on a change, so whatever its end saves is saved. A kill is the only way out
+    // that skips it.
+    void end_run();
     void restart_scene();
     const std::string& scene_name() const { return scene_; }
     double scene_width() const { return scene_w_; }

@@ -1,6 +1,7 @@
 // The program as a whole: start-up, exit codes, reports, recordings and the sound export.
 #include <gtest/gtest.h>
 
+#include "app/game_content.h"
 #include "app/session.h"
 #include "app/state_json.h"
 #include "build_config.h"
@@ -181,4 +182,17 @@ TEST(Program, RunsWithoutAWindowOnlyNoteTheAddressesTheGameOpens) {
     app::Session session({app::Display::headless, "en", 1, dir.file("d")}, apptest::install_test_game);
     session.game().platform().open_url("https://brindavo.app/store");
     EXPECT_EQ(session.platform().noted_urls(), std::vector<std::string>{"https://brindavo.app/store"});
+}
+
+// A closed window or the end of a run is a quit, not a crash: what the scene's end saves is saved.
+TEST(Program, AnOrderlyQuitSavesWhatTheScenesEndWouldHave) {
+    TempDir dir("brindavo_program_quit");
+    const std::string data = dir.file("d");
+    const auto menu = run_program({"--control", "--scene", "room_menu", "--data-dir", data}, app::install_game,
+                                  "step 5\nset sonido 0\nquit\n");
+    ASSERT_EQ(menu.code, 0) << menu.err;
+    const auto again = run_program(
+        {"--headless", "--steps", "1", "--scene", "room_menu", "--report", "-", "--data-dir", data}, app::install_game);
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(Json::parse(again.out)["globals"]["sonido"], 0) << "the sound switch made in the menu was lost";
 }
