@@ -26,8 +26,6 @@ struct Spec {
     Apply apply;
 };
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
-
 std::string steps_value(Options& o, const std::string& v) {
     auto n = parse_int(v);
     if (!n || *n < 0) return "expected a whole number of steps, got " + quoted(v);
@@ -139,11 +137,11 @@ Parsed<Options> parse_options(const std::vector<std::string>& args) {
         for (const Spec& s : specs())
             if (s.name == arg) spec = &s;
         if (!spec) {
-            if (arg.rfind("-", 0) == 0) return Parsed<Options>::failure("unknown option " + arg);
+            if (arg.rfind("-", 0) == 0) return Parsed<Options>::failure("unknown option " + shown(arg));
             return Parsed<Options>::failure("unexpected argument " + quoted(arg) + " (options start with --)");
         }
         if (!spec->repeatable && !seen.insert(spec->name).second)
-            return Parsed<Options>::failure(arg + ": given twice");
+            return Parsed<Options>::failure(shown(arg) + ": given twice");
         std::string value;
         if (spec->takes_value) {
             // "--report --steps" is a forgotten value, not a file named "--steps".

@@ -95,6 +95,7 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             err << "brindavo: " << why << '\n';
             return kExitUsage;
         }
+        session.make_data_dir();
         InputFeed feed(g, recorder.get());
         feed.replay(&script);
 

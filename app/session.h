@@ -42,6 +42,8 @@ public:
     eng::Renderer& renderer() { return *renderer_; }
     const Startup& startup() const { return startup_; }
     const eng::DesktopPlatform& platform() const { return platform_; }
+    // Makes the folder for saved files; throws std::runtime_error when it cannot be had.
+    void make_data_dir() const;
 
 private:
     // Members in the order they must come up; they go down in reverse.
@@ -50,6 +52,7 @@ private:
     eng::Game game_;
     Startup startup_;
     std::unique_ptr<eng::Renderer> renderer_;
+    std::string data_dir_;
 };
 
 }  // namespace app

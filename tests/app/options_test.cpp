@@ -69,6 +69,10 @@ TEST(Options, FaultsAreOneLineNamingTheOption) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"-h"}, "unknown option -h"},
+        // What is echoed is cut short and cannot move a terminal's cursor.
+        {{"--" + std::string(60, 'z')}, "unknown option --" + std::string(38, 'z') + "..."},
+        {{"--x\x1b[2J\r"}, "unknown option --x\\x1b[2J\\x0d"},
+        {{"--lang", "e\ts"}, "--lang: expected es or en, got 'e\\x09s'"},
         {{"room_menu"}, "unexpected argument 'room_menu' (options start with --)"},
         {{"--headless", "--steps"}, "--steps: missing value"},
         {{"--headless", "--steps", "--until-end"}, "--steps: missing value"},

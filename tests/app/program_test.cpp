@@ -31,10 +31,12 @@ TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
     EXPECT_EQ(report["scene"], "room_dos");
     EXPECT_EQ(report["step"], 2);
 
-    const auto unknown = run_program({"--headless", "--scene", "room_x", "--report", "-", "--data-dir", dir.file("d")});
+    const auto unknown =
+        run_program({"--headless", "--scene", "room_x", "--report", "-", "--data-dir", dir.file("fresh")});
     EXPECT_EQ(unknown.code, app::kExitUsage);
     EXPECT_EQ(unknown.err, "brindavo: --scene: no scene named room_x\n");
     EXPECT_EQ(unknown.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fresh"))) << "a usage error leaves nothing on the disk";
 }
 
 TEST(Program, TheGamesOwnStartupHooksAreUsed) {
