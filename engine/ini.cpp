@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -182,7 +184,26 @@ bool IniFile::save() const {
         fs::remove(tmp, ec);
         return false;
     }
+    remove_stale_temporaries();
     return true;
+}
+
+void IniFile::remove_stale_temporaries() const {
+    // A save killed between creating its temporary file and the rename leaves the file behind;
+    // the next save clears them, so kills never pile files up in the player's folder.
+    namespace fs = std::filesystem;
+    const fs::path target(path_);
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + long(prefix.size()), name.end(), [](unsigned char c) { return std::isalnum(c); }))
+            continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace eng

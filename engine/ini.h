@@ -36,6 +36,7 @@ public:
 
 private:
     void parse(const std::string& text);
+    void remove_stale_temporaries() const;
     std::string path_;
     Source source_ = Source::missing;
     std::string problem_;
