@@ -24,13 +24,11 @@ void snd::step() {
 
 void snd::released_over() {
     Globals& gl = G(*this);
-    if (gl.sonido == 1) {
-        gl.sonido = 0;
-        return;
-    }
+    gl.sonido = gl.sonido == 1 ? 0 : 1;
+    // Saved at once, not only when the menu is left: a kill right after the switch keeps it.
+    bv::write_settings(gl.storage, {gl.sonido, gl.musica});
     // Switched on, the game says so with the sound it has just got back.
-    gl.sonido = 1;
-    play_sound(game(), "snd_receso");
+    if (gl.sonido == 1) play_sound(game(), "snd_receso");
 }
 
 void music::create() {

@@ -96,6 +96,9 @@ TEST_F(MenuTest, SoundSwitchActsOnACompletedPressAndSoundsOnlyWhenSwitchedOn) {
         release(x, ry);
         EXPECT_EQ(sounds_started(), c.on_release);
         EXPECT_EQ(gl().sonido, c.sonido_after);
+        if (c.sonido_after != c.sonido_before) {
+            EXPECT_EQ(bv::read_settings(gl().storage).snd, c.sonido_after) << "the switch is saved when made";
+        }
         EXPECT_EQ(button.xscale, 1);
         EXPECT_EQ(button.shown_frame(), c.sonido_after == 1 ? 0 : 1);
         EXPECT_EQ(scene(), "room_menu");
