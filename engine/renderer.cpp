@@ -8,6 +8,7 @@
 
 #include "engine/canvas.h"
 #include "engine/file_writing.h"
+#include "engine/renderer_choice.h"
 
 namespace eng {
 
@@ -51,6 +52,33 @@ double pick_raster_scale(SDL_Window* w, SDL_Renderer* r) {
         ratio = std::max(ratio, std::min(double(desktop.w) / kScreenW, double(desktop.h) / kScreenH));
     return std::clamp(ratio, 1.0, 2.0);
 }
+constexpr Uint32 kSoftwareFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+constexpr Uint32 kAcceleratedFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+
+// The OpenGL renderer string of the context an OpenGL-based SDL renderer made current.
+std::string gl_renderer_of(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* create_renderer(SDL_Window* w) {
+    const char* env = SDL_getenv("BRINDAVO_RENDERER");
+    const RendererChoice choice = renderer_asked(env ? env : "");
+    if (choice.kind == RendererKind::software) return SDL_CreateRenderer(w, -1, kSoftwareFlags);
+    if (choice.kind == RendererKind::named) SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, kAcceleratedFlags);
+    if (r && choice.kind == RendererKind::accelerated && is_software_gl(gl_renderer_of(r))) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    return r ? r : SDL_CreateRenderer(w, -1, kSoftwareFlags);
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites) {
@@ -73,11 +101,7 @@ std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std:
     out->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
                                     kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!out->window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
-    out->renderer_ = SDL_CreateRenderer(
-        out->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!out->renderer_)
-        out->renderer_ =
-            SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    out->renderer_ = create_renderer(out->window_);
     if (!out->renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(out->renderer_, kScreenW, kScreenH);
 

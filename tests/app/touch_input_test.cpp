@@ -134,3 +134,12 @@ TEST(StepClock, SixtyStepsASecondCatchingUpAtMostFour) {
     EXPECT_EQ(c.advance(3.0 / 60), 3);
     EXPECT_EQ(c.advance(-1), 0);  // a clock that jumps back runs nothing
 }
+
+TEST(StepClock, TellsAnIdleLoopHowLongItMaySleep) {
+    app::StepClock c;
+    EXPECT_NEAR(c.seconds_to_next_step(), 1.0 / 60, 1e-12);
+    c.advance(0.01);
+    EXPECT_NEAR(c.seconds_to_next_step(), 1.0 / 60 - 0.01, 1e-12);
+    c.advance(0.01);  // one step run, 1/300 s owed towards the next
+    EXPECT_NEAR(c.seconds_to_next_step(), 1.0 / 60 - (0.02 - 1.0 / 60), 1e-12);
+}
