@@ -8,6 +8,25 @@
 
 namespace app {
 
+const char* const kUsage =
+    "usage: brindavo [options]\n"
+    "  (no option)            the game in a window; F11 or Alt+Enter toggles fullscreen\n"
+    "  --headless             no window: software drawing into memory, silent sound\n"
+    "  --control              headless, driven by commands on stdin, one JSON answer a line\n"
+    "  --version              print the version\n"
+    "  --help                 print this\n"
+    "  --export-sounds DIR    write every sound of the bank as a WAV file\n"
+    "  --steps N              headless: run N steps (default 600)\n"
+    "  --until-end            headless: stop once the mission is won or lost\n"
+    "  --screenshot FILE@STEP headless: write the frame after STEP steps as a PNG (repeatable)\n"
+    "  --input FILE           replay an input script\n"
+    "  --seed N               the random seed (headless and control runs: 1)\n"
+    "  --lang es|en           the language, whatever the system's\n"
+    "  --data-dir DIR         where the saved files live\n"
+    "  --scene NAME           start as usual, then go straight to NAME\n"
+    "  --report FILE|-        write the state as JSON at exit\n"
+    "  --record FILE          write what the player did as an input script\n";
+
 namespace {
 
 // Which modes an option makes sense in, as a bit set of Mode values.
@@ -69,6 +88,7 @@ std::string mode_name(Mode m) {
         case Mode::headless: return "--headless";
         case Mode::control: return "--control";
         case Mode::version: return "--version";
+        case Mode::help: return "--help";
         case Mode::export_sounds: return "--export-sounds";
     }
     return {};
@@ -90,6 +110,7 @@ const std::vector<Spec>& specs() {
         {"--headless", false, false, 0, mode(Mode::headless)},
         {"--control", false, false, 0, mode(Mode::control)},
         {"--version", false, false, 0, mode(Mode::version)},
+        {"--help", false, false, 0, mode(Mode::help)},
         {"--export-sounds", true, false, 0,
          [](Options& o, const std::string& v) {
              std::string why = mode(Mode::export_sounds)(o, v);

@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { window, headless, control, version, export_sounds };
+enum class Mode { window, headless, control, version, help, export_sounds };
 
 struct ScreenshotAt {
     std::string path;
@@ -30,6 +30,9 @@ struct Options {
     std::string record;  // empty: nothing recorded
     std::string export_dir;
 };
+
+// What --help prints: every option, one line each.
+extern const char* const kUsage;
 
 // `args` without the program's name. The error is one line naming the option at fault.
 Parsed<Options> parse_options(const std::vector<std::string>& args);

@@ -53,6 +53,10 @@ bool write_report(const std::string& where, const std::string& text, std::ostrea
 
 int run_program(const Options& o, const Installer& install, std::istream& in, std::ostream& out,
                 std::ostream& err) {
+    if (o.mode == Mode::help) {
+        out << kUsage;
+        return kExitOk;
+    }
     if (o.mode == Mode::version) {
         out << "brindavo " << eng::build::kVersion << '\n';
         return kExitOk;

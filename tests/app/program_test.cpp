@@ -18,6 +18,15 @@ TEST(Program, VersionPrintsTheBuildsVersion) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(Program, HelpListsEveryOption) {
+    const auto r = run_program({"--help"});
+    EXPECT_EQ(r.code, 0);
+    for (const char* option : {"--headless", "--control", "--version", "--export-sounds", "--steps", "--until-end",
+                               "--screenshot", "--input", "--seed", "--lang", "--data-dir", "--scene", "--report",
+                               "--record"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
 TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
     TempDir dir("brindavo_program_scene");
     const auto plain = run_program({"--headless", "--steps", "0", "--report", "-", "--data-dir", dir.file("d")});

@@ -43,10 +43,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float nx, float ny, SDL_TouchID d
     return e;
 }
 
-SDL_Event key(SDL_Keycode k, Uint8 repeat = 0) {
+SDL_Event key(SDL_Keycode k, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -114,6 +115,11 @@ TEST(TouchInput, MovesBetweenStepsMergeAndKeysMapToTheGamesKeys) {
     t.handle(key(SDLK_F11));
     EXPECT_TRUE(t.take_fullscreen_toggle());
     EXPECT_FALSE(t.take_fullscreen_toggle());
+    t.handle(key(SDLK_RETURN));
+    EXPECT_FALSE(t.take_fullscreen_toggle()) << "a plain Enter is not a toggle";
+    t.handle(key(SDLK_RETURN, 0, KMOD_LALT));
+    EXPECT_TRUE(t.take_fullscreen_toggle());
+    EXPECT_TRUE(t.take().empty()) << "the game sees no key of a fullscreen toggle";
     EXPECT_FALSE(t.quit_requested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
