@@ -35,7 +35,7 @@ void run_window(InputFeed& feed, eng::Renderer& r) {
     while (true) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) touch.handle(e);
-        if (touch.quit_requested()) return;
+        if (touch.quit_requested() || g.platform().quit_requested()) return;
         if (touch.take_fullscreen_toggle()) r.toggle_fullscreen();
 
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -16,11 +16,18 @@ public:
     virtual std::string language() = 0;
     virtual void open_url(const std::string& url) = 0;
     virtual void minimize() = 0;
+    // The game asks to end (the menu's exit button on a desktop); the loop that runs it stops
+    // after the present step, and the scene ends in order.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
     virtual void share_text(const std::string& text) = 0;
     virtual void ads_init(const std::string& unit_id, const std::string& test_device) = 0;
     virtual void ads_load() = 0;
     virtual bool ads_ready() = 0;
     virtual void ads_show() = 0;
+
+private:
+    bool quit_requested_ = false;
 };
 
 // The desktop: language from SDL's preferred locales (or an override), addresses through SDL_OpenURL.

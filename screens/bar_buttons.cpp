@@ -63,5 +63,10 @@ void x_exit::create() {
 }
 
 void x_exit::pressed() {
-    if (game().platform().is_android()) game().platform().minimize();
+    // A phone keeps apps in the background; a desktop player who presses exit means to quit.
+    eng::Platform& p = game().platform();
+    if (p.is_android())
+        p.minimize();
+    else
+        p.request_quit();
 }

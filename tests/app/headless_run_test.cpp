@@ -96,6 +96,13 @@ TEST_F(HeadlessRunTest, UntilEndStopsAtTheStepThatWins) {
     EXPECT_EQ(g.steps(), 50);
 }
 
+TEST_F(HeadlessRunTest, TheGameAskingToQuitEndsTheRun) {
+    EXPECT_EQ(run({10, false, {}}), 0);
+    g.platform().request_quit();
+    EXPECT_EQ(run({50, false, {}}), 0);
+    EXPECT_EQ(g.steps(), 10);
+}
+
 TEST_F(HeadlessRunTest, UntilEndWatchesLossesAndIgnoresMissingFlags) {
     globals_of(g).perder = 1;
     EXPECT_EQ(run({100, true, {}}), 0);

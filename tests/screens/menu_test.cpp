@@ -150,6 +150,8 @@ TEST_F(MenuTest, PlayShareResetAndExitActOnThePress) {
         press(*g().first(g().kinds().get(c.kind)));
         EXPECT_EQ(scene(), c.scene_after);
         EXPECT_EQ(platform.calls, c.calls);
+        EXPECT_EQ(platform.quit_requested(), std::string(c.kind) == "x_exit" && !c.android)
+            << "exit quits on a desktop and only there";
         EXPECT_EQ(times(sounds_started(), "snd_click"), 1);
     }
 }
