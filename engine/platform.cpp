@@ -25,6 +25,13 @@ void DesktopPlatform::open_url(const std::string& url) {
         SDL_OpenURL(url.c_str());
 }
 
+void DesktopPlatform::share_text(const std::string& text) {
+    if (urls_ == Urls::note_only)
+        noted_shares_.push_back(text);
+    else
+        SDL_SetClipboardText(text.c_str());
+}
+
 void DesktopPlatform::minimize() {
     if (window_) SDL_MinimizeWindow(window_);
 }

@@ -6,8 +6,8 @@ struct SDL_Window;
 
 namespace eng {
 
-// What the device offers beyond the window. The desktop has no advertising service and no share
-// sheet: the game asks is_android() first and never calls them there.
+// What the device offers beyond the window. The desktop has no advertising service: the game asks
+// is_android() first and never calls it there.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -33,19 +33,21 @@ private:
 // The desktop: language from SDL's preferred locales (or an override), addresses through SDL_OpenURL.
 class DesktopPlatform : public Platform {
 public:
-    // Runs with no window (tests, tools, recordings replayed) must never start another program:
-    // there they only note the addresses asked for.
-    enum class Urls { open, note_only };
+    // Runs with no window (tests, tools, recordings replayed) must never start another program
+    // or touch the user's clipboard: there they only note what was asked for.
+    enum class Urls { open, note_only };  // addresses, and shared texts likewise
     explicit DesktopPlatform(std::string language_override = "", Urls urls = Urls::open)
         : override_(std::move(language_override)), urls_(urls) {}
     const std::vector<std::string>& noted_urls() const { return noted_urls_; }
+    const std::vector<std::string>& noted_shares() const { return noted_shares_; }
     // The window to minimise; headless runs have none.
     void attach_window(SDL_Window* w) { window_ = w; }
     bool is_android() const override { return false; }
     std::string language() override;
     void open_url(const std::string& url) override;
     void minimize() override;
-    void share_text(const std::string&) override {}
+    // A desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.
+    void share_text(const std::string& text) override;
     void ads_init(const std::string&, const std::string&) override {}
     void ads_load() override {}
     bool ads_ready() override { return false; }
@@ -54,7 +56,7 @@ public:
 private:
     std::string override_;
     Urls urls_;
-    std::vector<std::string> noted_urls_;
+    std::vector<std::string> noted_urls_, noted_shares_;
     SDL_Window* window_ = nullptr;
 };
 

@@ -45,9 +45,8 @@ void share::create() {
 }
 
 void share::pressed() {
-    eng::Platform& p = game().platform();
     const Globals& gl = G(*this);
-    if (p.is_android()) p.share_text(share_text(gl.idioma, gl.shipped.store_page));
+    game().platform().share_text(share_text(gl.idioma, gl.shipped.store_page));
 }
 
 void reset::create() {

@@ -188,11 +188,13 @@ TEST(Program, ExportSoundsWritesEveryWaveIntoANewFolder) {
 
 // Tests and tools run the game headless by the thousand: a page the game opens there must never
 // start a browser on the machine.
-TEST(Program, RunsWithoutAWindowOnlyNoteTheAddressesTheGameOpens) {
+TEST(Program, RunsWithoutAWindowOnlyNoteTheAddressesOpenedAndTextsShared) {
     TempDir dir("brindavo_program_urls");
     app::Session session({app::Display::headless, "en", 1, dir.file("d")}, apptest::install_test_game);
     session.game().platform().open_url("https://brindavo.app/store");
     EXPECT_EQ(session.platform().noted_urls(), std::vector<std::string>{"https://brindavo.app/store"});
+    session.game().platform().share_text("Brindavo");
+    EXPECT_EQ(session.platform().noted_shares(), std::vector<std::string>{"Brindavo"});
 }
 
 // A closed window or the end of a run is a quit, not a crash: what the scene's end saves is saved.

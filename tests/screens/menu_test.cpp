@@ -137,7 +137,7 @@ TEST_F(MenuTest, PlayShareResetAndExitActOnThePress) {
         {"reset", false, "room_reset", {}},
         {"share", true, "room_menu", {"share " + share_text(1, screentest::kStorePage)}},
         {"x_exit", true, "room_menu", {"minimize"}},
-        {"share", false, "room_menu", {}},
+        {"share", false, "room_menu", {"share " + share_text(1, screentest::kStorePage)}},
         {"x_exit", false, "room_menu", {}},
     };
     for (const Case& c : cases) {
