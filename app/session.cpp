@@ -44,8 +44,8 @@ SdlSubsystems::~SdlSubsystems() { SDL_QuitSubSystem(flags_); }
 
 Session::Session(const SessionSettings& settings, const Installer& install)
     : sdl_(subsystems_for(settings.display)),
-      platform_(settings.lang, settings.display == Display::window ? eng::DesktopPlatform::Urls::open
-                                                                   : eng::DesktopPlatform::Urls::note_only),
+      platform_(settings.lang, settings.display == Display::window ? eng::DesktopPlatform::Outside::act
+                                                                   : eng::DesktopPlatform::Outside::note_only),
       game_(platform_, settings.seed) {
     // Nothing is played without a display (a sound export), so nothing is saved either.
     data_dir_ = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);

@@ -19,14 +19,14 @@ std::string DesktopPlatform::language() {
 }
 
 void DesktopPlatform::open_url(const std::string& url) {
-    if (urls_ == Urls::note_only)
+    if (outside_ == Outside::note_only)
         noted_urls_.push_back(url);
     else
         SDL_OpenURL(url.c_str());
 }
 
 void DesktopPlatform::share_text(const std::string& text) {
-    if (urls_ == Urls::note_only)
+    if (outside_ == Outside::note_only)
         noted_shares_.push_back(text);
     else
         SDL_SetClipboardText(text.c_str());

@@ -35,9 +35,9 @@ class DesktopPlatform : public Platform {
 public:
     // Runs with no window (tests, tools, recordings replayed) must never start another program
     // or touch the user's clipboard: there they only note what was asked for.
-    enum class Urls { open, note_only };  // addresses, and shared texts likewise
-    explicit DesktopPlatform(std::string language_override = "", Urls urls = Urls::open)
-        : override_(std::move(language_override)), urls_(urls) {}
+    enum class Outside { act, note_only };
+    explicit DesktopPlatform(std::string language_override = "", Outside outside = Outside::act)
+        : override_(std::move(language_override)), outside_(outside) {}
     const std::vector<std::string>& noted_urls() const { return noted_urls_; }
     const std::vector<std::string>& noted_shares() const { return noted_shares_; }
     // The window to minimise; headless runs have none.
@@ -55,7 +55,7 @@ public:
 
 private:
     std::string override_;
-    Urls urls_;
+    Outside outside_;
     std::vector<std::string> noted_urls_, noted_shares_;
     SDL_Window* window_ = nullptr;
 };
