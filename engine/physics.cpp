@@ -217,9 +217,25 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
         }
     }
 
+    double density = def.density;
+    if (def.mass > 0) {
+        // Box2D's own area of each shape, so the body weighs what was asked whatever its outline.
+        double area_m2 = 0;
+        b2MassData unit;
+        for (const b2PolygonShape& p : polygons) {
+            p.ComputeMass(&unit, 1);
+            area_m2 += unit.mass;
+        }
+        for (const b2CircleShape& c : circles) {
+            c.ComputeMass(&unit, 1);
+            area_m2 += unit.mass;
+        }
+        density = def.mass / area_m2;
+    }
+
     b2Body* b = world_->CreateBody(&bd);
     b2FixtureDef fd;
-    fd.density = float(def.density);
+    fd.density = float(density);
     fd.friction = float(def.friction);
     fd.restitution = float(def.restitution);
     fd.isSensor = def.sensor;

@@ -1,6 +1,5 @@
 #include "kit/mission_clocks.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/globals.h"
@@ -54,18 +53,4 @@ void mission_clock::draw_screen(eng::Canvas& c) {
     style.color = eng::kBlack;
     style.alpha = 0.5;
     c.text(eng::FontId::font0, x, y, std::to_string(int(tiempo)), style);
-}
-
-bool reloj_juego49::may_count() const {
-    const eng::Kind* sight_kind = game().kinds().find("mira_49");
-    const eng::Instance* sight = sight_kind ? game().first(*sight_kind) : nullptr;
-    const auto* gate = dynamic_cast<const clock_gate*>(sight);
-    return gate && gate->empezo == 1;
-}
-
-void reloj_juego50_ganar::step() {
-    Globals& gl = G(*this);
-    gl.puntajeparcial = gl.puntajej[50];
-    // In hundredths the sum is exact, so 25 seconds left is a true tie (4.5), rounded up to 5.
-    gl.puntajej[50] = std::round((1000 - 22 * tiempo) / 100);
 }
