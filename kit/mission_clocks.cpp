@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "engine/canvas.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
 
 namespace {
 constexpr int kStepsPerTick = 60;
@@ -20,7 +21,7 @@ void mission_clock::create() {
 
 void mission_clock::timer(int index) {
     if (index != 0) return;
-    const bool play_runs = G(*this).algo == 0;
+    const bool play_runs = kit::play_runs(*this);
     if (rules_.zero == ClockZero::late) {
         if (play_runs) {
             if (tiempo > 0) tiempo -= 1;
@@ -45,7 +46,7 @@ void mission_clock::act_at_zero() {
 }
 
 void mission_clock::draw_screen(eng::Canvas& c) {
-    if (G(*this).algo != 0) return;  // hidden under every overlay
+    if (!kit::play_runs(*this)) return;  // hidden under every overlay
     draw_self(c);
     eng::TextStyle style;
     style.halign = eng::HAlign::center;
