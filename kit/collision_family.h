@@ -13,8 +13,9 @@
 
 namespace kit {
 
-// The (negative) Box2D group index of the head's family. Ids 32768 apart share one; a scene never
-// holds two heads so far apart in age.
+// The (negative) Box2D group index of the head's family. Box2D has 32768 negative groups, so two
+// heads whose ids are a multiple of 32768 apart would share one: their spawn would pass through
+// each other. Heads of one scene are created far closer together than that.
 int16_t family_of(const eng::Instance& head);
 
 }  // namespace kit

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 

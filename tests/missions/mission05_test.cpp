@@ -1,7 +1,6 @@
 // Dig: the digger ducks under a spiked ball that a winch hauls up and drops onto his hole.
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
