@@ -68,6 +68,19 @@ TEST(Mission5, StandingStillIsHitOnceAndLosesTenStepsLater) {
     EXPECT_EQ(run.globals().ganar, 0);
 }
 
+// The loss waits ten steps after the hit; a win that comes in between stands, and the mission
+// never shows both overlays.
+TEST(Mission5, AWinDuringTheHitsDelayIsNotTurnedIntoALoss) {
+    MissionRun run(kScene, 3);
+    run.dismiss_briefing();
+    jugador1j5* digger = digger_of(run);
+    ASSERT_GT(steps_until(run, 400, [&] { return digger->sprite->name == "spr_digdano"; }), 0);
+    run.globals().puntajej[5] = 10;  // the tenth point lands before the loss is due
+    run.step(jugador1j5::kLossDelay + 5);
+    EXPECT_EQ(run.globals().ganar, 1);
+    EXPECT_EQ(run.globals().perder, 0);
+}
+
 TEST(Mission5, TappingAtRandomLoses) {
     for (uint64_t seed : missiontest::kBotSeeds) {
         MissionRun run(kScene, seed);
