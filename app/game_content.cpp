@@ -19,10 +19,9 @@
 namespace app {
 
 namespace {
-// Passing through the hub is what makes the master controller open a mission with its briefing;
-// until the hub is part of the game, the mission is entered directly. A named scene skips the
-// policy screens, but not the start-up scene that creates the master controller; a policy screen
-// itself is shown as it is, before the controller exists.
+// Passing through the hub is what makes the master controller open a mission with its briefing.
+// A named scene skips the policy screens, but not the start-up scene that creates the master
+// controller; a policy screen itself is shown as it is, before the controller exists.
 void enter_from_hub(eng::Game& g, const std::string& scene) {
     if (scene == bv::kRoomPrevPol || scene == bv::kRoomPrivacyPol) {
         g.change_scene_now(scene);
@@ -37,7 +36,7 @@ void enter_from_hub(eng::Game& g, const std::string& scene) {
         return;
     }
     const std::string hub(bv::kRoomHub);
-    if (g.scenes().find(hub) && scene != hub) g.change_scene_now(hub);
+    if (scene != hub) g.change_scene_now(hub);
     g.change_scene_now(scene);
 }
 }  // namespace

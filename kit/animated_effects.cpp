@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
+#include "kit/sound_once.h"
 
 void humo_mesa::create() {
     set_sprite("spr_humo1");
@@ -16,7 +18,7 @@ void explosion::create() {
     anim_speed = 0.2;
     xscale = yscale = 3;
     const char* const kBlast = "snd_explosion_8bit";
-    if (G(*this).algo == 0 && !game().sounds().playing(kBlast)) play_sound(game(), kBlast);
+    if (kit::play_runs(*this)) kit::play_if_quiet(game(), kBlast);
 }
 
 void golpesuelo::create() {

@@ -38,7 +38,4 @@ void register_kit(eng::KindRegistry& k) {
     k.add<reloj_juego39_ganador>("reloj_juego39_ganador");
     k.add<reloj_juego42>("reloj_juego42");
     k.add<reloj_juego46>("reloj_juego46");
-    k.add<reloj_juego49>("reloj_juego49");
-    k.add<reloj_juego50_ganar>("reloj_juego50_ganar");
-
 }

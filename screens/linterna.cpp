@@ -1,6 +1,6 @@
 #include "screens/linterna.h"
 
-#include "core/globals.h"
+#include "kit/play_state.h"
 
 namespace {
 constexpr double kFlicker = 0.3;
@@ -12,5 +12,5 @@ void linterna::create() {
 }
 
 void linterna::step() {
-    anim_speed = G(*this).algo == 0 ? kFlicker : 0;
+    anim_speed = kit::play_runs(*this) ? kFlicker : 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/instance.h"
+#include "kit/sensor_zone.h"
 
 // The red strip behind the player: a ball that reaches it is lost.
-class sensor_perder_j1 : public eng::Instance {
+class sensor_perder_j1 : public sensor_zone {
 public:
-    void create() override;
+    sensor_perder_j1() : sensor_zone({.sprite = "spr_zona_perder_j1"}) {}
 };

@@ -1,12 +1,14 @@
 #pragma once
 // The lumberjack the player jumps, and the anchor under his feet that tells him he is standing.
 #include "engine/instance.h"
+#include "kit/sensor_zone.h"
 
 // His shadow on the ground: it stays put while he is in the air. It is the static body his slider
 // joint holds on to, and it is a sensor, so logs roll through it.
-class ancla_lenador : public eng::Instance {
+class ancla_lenador : public sensor_zone {
 public:
-    void create() override;
+    // Under him and under the logs.
+    ancla_lenador() : sensor_zone({.sprite = "spr_ancla_lenador", .depth = 5}) {}
 };
 
 class lenador : public eng::Instance {

@@ -1,6 +1,6 @@
 #include "missions/mission02/nubes.h"
 
-#include "core/globals.h"
+#include "kit/play_state.h"
 
 void nube_j2::create() {
     set_sprite(sprite_);
@@ -9,5 +9,5 @@ void nube_j2::create() {
 }
 
 void nube_j2::step() {
-    if (G(*this).algo == 0) x += drift_;
+    if (kit::play_runs(*this)) x += drift_;
 }

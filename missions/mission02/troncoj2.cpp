@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"
+#include "kit/mission_outcome.h"
 #include "kit/particle_sprites.h"
 #include "missions/mission02/lenador.h"
 #include "missions/mission02/sensores_j2.h"
@@ -50,6 +51,6 @@ void troncoj2::hit_lumberjack() {
     const kit::SpriteSet chips = kit::SpriteSet(kit::sprites::astillas).first(2);
     kit::burst<particulas>(*this, 30,
                            [&](particulas& chip) { chip.set_sprite(&kit::pick_sprite(game(), chips)); });
-    G(*this).perder = 1;
+    kit::raise_loss(G(*this));
     destroy();
 }

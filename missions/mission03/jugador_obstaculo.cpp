@@ -1,8 +1,8 @@
 #include "missions/mission03/jugador_obstaculo.h"
 
-#include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
 #include "missions/mission03/footballer_drawing.h"
 #include "missions/mission03/pelota.h"
 
@@ -22,7 +22,7 @@ void jugador_obstaculo::create() {
 
 void jugador_obstaculo::timer(int index) {
     if (index != 0) return;
-    if (G(*this).algo == 0) {
+    if (kit::play_runs(*this)) {
         body().set_position(x, game().rng().range(pelota::kPitchTop, pelota::kPitchBottom));
         play_sound(game(), "snd_pip");
     }

@@ -51,13 +51,9 @@ public:
         release(x, y);
     }
 
-    // Waits for the briefing, releases a touch to close it, and returns once play runs. The
-    // briefing comes from passing through the hub, so a game without its hub scene has none.
+    // Waits for the briefing (passing through the hub raised it), releases a touch to close it, and
+    // returns once play runs.
     void dismiss_briefing() {
-        if (!g_.scenes().find("room_juegos")) {
-            step();
-            return;
-        }
         for (int i = 0; i < 120 && globals().tuto == 0; ++i) step();
         ASSERT_EQ(globals().tuto, 1) << "the mission opened without its briefing";
         step(30);
