@@ -11,7 +11,9 @@ namespace eng {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double seconds_since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 }  // namespace
 
 Game::Game(Platform& platform, uint64_t seed)
@@ -26,16 +28,66 @@ Game::~Game() {
 // ---------------------------------------------------------------- instances
 
 Instance* Game::create(const Kind& kind, double x, double y) {
+    return set_up(kind, x, y);
+}
+
+namespace {
+
+// Values every placed instance may have, whatever its kind; a point also gives its own scale, turn
+// and frame, which a tile or rectangle has from its shape.
+bool engine_value(const PlacedInstance& p, const std::string& name) {
+    if (name == "depth" || name == "alpha") return true;
+    return p.shape == PlacedInstance::Shape::point &&
+           (name == "frame" || name == "xscale" || name == "yscale" || name == "angle");
+}
+
+}  // namespace
+
+Instance* Game::set_up(const Kind& kind, double x, double y, const PlacedInstance* placed,
+                       const std::string& scene) {
     if (!kind.make) throw DataError("kind cannot be created: " + kind.name);
+    const std::string object =
+        placed ? scene + ": object " + std::to_string(placed->object_id) + " (" + kind.name + ")" : "";
+    if (placed)
+        for (const auto& [name, value] : placed->values.all())
+            if (!engine_value(*placed, name) && !kind.field(name))
+                throw DataError(object + ": unknown property " + name);
     std::unique_ptr<Instance> p = kind.make();
     Instance* raw = p.get();
     raw->game_ = this;
     raw->kind_ = &kind;
     raw->id_ = next_id_++;
+    if (!kind.defaults.sprite.empty()) raw->sprite = &sprites_.get(kind.defaults.sprite);
+    raw->depth = kind.defaults.depth;
+    raw->anim_speed = kind.defaults.anim_speed;
+    if (placed) {
+        if (placed->shape == PlacedInstance::Shape::tile) raw->sprite = &sprites_.get(placed->sprite);
+        Placement at;
+        try {
+            at = place(*placed, raw->sprite);
+        } catch (const DataError& e) {
+            throw DataError(object + ": " + e.what());
+        }
+        x = at.x, y = at.y;
+        raw->frame = at.frame;
+        raw->xscale = at.xscale;
+        raw->yscale = at.yscale;
+        raw->angle = at.angle;
+        raw->alpha = placed->values.number("alpha", 1);
+        raw->depth = int(placed->values.number("depth", raw->depth));
+        raw->visible = placed->visible;
+    }
     raw->x = raw->xstart = raw->xprevious = x;
     raw->y = raw->ystart = raw->yprevious = y;
     instances_.push_back(std::move(p));
     raw->create();
+    if (placed && !raw->removed_)
+        for (const auto& [name, value] : placed->values.all())
+            if (const Field* f = kind.field(name)) try {
+                    f->set(*raw, value);
+                } catch (const DataError& e) {
+                    throw DataError(object + ": property " + name + " " + e.what());
+                }
     return raw;
 }
 
@@ -122,7 +174,7 @@ std::vector<Instance*> Game::in_rect(const Kind& k, const Rect& r) const {
 bool Game::place_free(const Instance& self, double px, double py) const {
     const Rect box = self.bbox_at(px, py);
     for (const auto& i : instances_) {
-        if (i->removed_ || i.get() == &self || !i->kind_->flags.solid) continue;
+        if (i->removed_ || i.get() == &self || !i->kind_->defaults.solid) continue;
         if (box.overlaps(i->bbox())) return false;
     }
     return true;
@@ -157,9 +209,15 @@ void Game::apply_input() {
                 input_.x = input_.release_x = e.x;
                 input_.y = input_.release_y = e.y;
                 break;
-            case InputEvent::Type::key_back: input_.back = true; break;
-            case InputEvent::Type::key_space: input_.space = true; break;
-            case InputEvent::Type::key_t: input_.t = true; break;
+            case InputEvent::Type::key_back:
+                input_.back = true;
+                break;
+            case InputEvent::Type::key_space:
+                input_.space = true;
+                break;
+            case InputEvent::Type::key_t:
+                input_.t = true;
+                break;
         }
     }
     pending_input_.clear();
@@ -197,7 +255,8 @@ void Game::step() {
     if (input_.released)
         each([&](Instance& i) {
             i.touch_release();
-            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy)) i.release_on();
+            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy))
+                i.release_on();
         });
     each([&](Instance& i) {
         const bool inside = i.bbox().contains(input_.x + vx, input_.y + vy);
@@ -274,7 +333,7 @@ void Game::dispatch_contacts() {
     // Instances without a body meet others by their boxes, where their kind asks for it.
     std::set<std::pair<int, int>> seen;
     for (const auto& a : instances_) {
-        if (a->removed_ || !a->kind_->flags.box_contacts) continue;
+        if (a->removed_ || !a->kind_->defaults.box_contacts) continue;
         const Rect ra = a->bbox();
         for (const auto& b : instances_) {
             if (b.get() == a.get() || b->removed_ || (a->body_ && b->body_)) continue;
@@ -315,12 +374,16 @@ void Game::draw(Canvas& c) {
     std::vector<Item> items;
     items.reserve(instances_.size() + particle_systems_.size());
     for (size_t k = 0; k < instances_.size(); ++k)
-        if (!instances_[k]->removed_) items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
+        if (!instances_[k]->removed_)
+            items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
     for (auto& s : particle_systems_) items.push_back({s->depth, instances_.size(), nullptr, s.get()});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     for (const Item& it : items) {
-        if (it.sys) it.sys->draw(c);
-        else if (it.inst->visible) it.inst->draw(c);
+        if (it.sys)
+            it.sys->draw(c);
+        else if (it.inst->visible)
+            it.inst->draw(c);
     }
     rings_.draw(c);
 
@@ -332,7 +395,9 @@ void Game::draw(Canvas& c) {
 
 // ---------------------------------------------------------------- scenes
 
-void Game::start(const std::string& scene) { enter_scene(scene); }
+void Game::start(const std::string& scene) {
+    enter_scene(scene);
+}
 
 void Game::goto_scene(const std::string& scene) {
     scenes_.get(scene);  // a scene that does not exist is our own fault: say so now
@@ -352,7 +417,9 @@ void Game::goto_next_scene() {
     if (const SceneDef* next = scenes_.next_after(scene_)) goto_scene(next->name);
 }
 
-void Game::restart_scene() { goto_scene(scene_); }
+void Game::restart_scene() {
+    goto_scene(scene_);
+}
 
 void Game::leave_scene() {
     each([](Instance& i) { i.scene_end(); });
@@ -383,29 +450,20 @@ void Game::enter_scene(const std::string& name) {
         b = Background{};
         if (l.sprite.empty()) continue;
         b.sprite = sprites_.find(l.sprite);
-        if (!b.sprite) throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + l.sprite);
+        if (!b.sprite)
+            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " +
+                            l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }
+    const std::string where = name + " (" + def.file + ")";
     for (const PlacedInstance& p : data.instances) {
         const Kind* kind = kinds_.find(p.kind);
-        if (!kind || !kind->make) throw DataError(def.file + ": unknown kind " + p.kind);
-        std::unique_ptr<Instance> inst = kind->make();
-        Instance* raw = inst.get();
-        raw->game_ = this;
-        raw->kind_ = kind;
-        raw->id_ = next_id_++;
-        raw->x = raw->xstart = raw->xprevious = p.x;
-        raw->y = raw->ystart = raw->yprevious = p.y;
-        raw->frame = p.values.number("frame", 0);
-        raw->xscale = p.values.number("xscale", 1);
-        raw->yscale = p.values.number("yscale", 1);
-        raw->angle = p.values.number("angle", 0);
-        raw->alpha = p.values.number("alpha", 1);
-        instances_.push_back(std::move(inst));
-        raw->create();
-        if (!raw->removed_) raw->apply(p.values);
+        if (!kind || !kind->make)
+            throw DataError(where + ": object " + std::to_string(p.object_id) + ": unknown kind " + p.kind);
+        set_up(*kind, p.x, p.y, &p, where);
     }
+    if (def.furniture) def.furniture(*this);
     if (def.creation_code) def.creation_code(*this);
     each([](Instance& i) { i.scene_start(); });
 }

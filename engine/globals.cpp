@@ -8,6 +8,11 @@ const GlobalTable::Entry* GlobalTable::find(const std::string& name) const {
     return nullptr;
 }
 
+void GlobalTable::add_entry(Entry e) {
+    if (find(e.name)) throw DataError("global exposed twice: " + e.name);
+    entries_.push_back(std::move(e));
+}
+
 std::optional<GlobalTable::Value> GlobalTable::get(const std::string& name) const {
     const Entry* e = find(name);
     if (!e) return std::nullopt;
@@ -25,8 +30,10 @@ bool GlobalTable::set(const std::string& name, const Value& v) {
         }
         return false;
     }
-    if (auto s = std::get_if<std::string>(&v)) *e->text = *s;
-    else *e->text = std::to_string(std::get<double>(v));
+    if (auto s = std::get_if<std::string>(&v))
+        *e->text = *s;
+    else
+        *e->text = std::to_string(std::get<double>(v));
     return true;
 }
 

@@ -5,22 +5,17 @@
 #include "engine/game.h"
 
 void humo_mesa::create() {
-    set_sprite("spr_humo1");
     eng::Random& rng = game().rng();
     anim_speed = rng.range(0.1, 0.4);
     xscale = yscale = rng.range(1, 2);
 }
 
 void explosion::create() {
-    set_sprite("spr_explosion");
-    anim_speed = 0.2;
     xscale = yscale = 3;
     const char* const kBlast = "snd_explosion_8bit";
     if (G(*this).algo == 0 && !game().sounds().playing(kBlast)) play_sound(game(), kBlast);
 }
 
 void golpesuelo::create() {
-    set_sprite("spr_golpesuelo");
-    anim_speed = 0.2;
     play_sound(game(), "snd_golpesuelo");
 }

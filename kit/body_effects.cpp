@@ -20,57 +20,64 @@ constexpr DebrisBody kDrop{.side = 8, .mass = 0.002, .damping = 0.5};
 // Heavy enough that its kick of 20 N·s throws it a couple of hundred units up, not off the world.
 constexpr DebrisBody kDeathChip{.side = 16, .mass = 1, .damping = 0.2, .angular_damping = 1};
 
-void turn_body_at_random(eng::Instance& e) { e.body().set_rotation(e.game().rng().range(0, 360)); }
+void turn_body_at_random(eng::Instance& e) {
+    e.body().set_rotation(e.game().rng().range(0, 360));
+}
 }  // namespace
 
 void particulas::create() {
-    set_sprite("spr_piedra1");
     xscale = yscale = game().rng().range(0.7, 1);
     kit::give_debris_body(*this, kChunk);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 2);
 }
-void particulas::step() { fade_out(*this, 0.04); }
+void particulas::step() {
+    fade_out(*this, 0.04);
+}
 
 void particulaclasica::create() {
-    set_sprite("spr_chispa1");
     kit::give_debris_body(*this, kSpark);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 0.01);
 }
-void particulaclasica::step() { fade_out(*this, 0.02); }
+void particulaclasica::step() {
+    fade_out(*this, 0.02);
+}
 
 void particulasfondo::create() {
-    set_sprite("spr_piedra2");
-    depth = 50;  // behind the mission's own objects, which sit at depth 0
     DebrisBody behind = kChunk;
     behind.hits_scene = false;
     kit::give_debris_body(*this, behind);
     kit::random_impulse(*this, 2);
 }
-void particulasfondo::step() { fade_out(*this, 0.04); }
+void particulasfondo::step() {
+    fade_out(*this, 0.04);
+}
 
 void particulaslentas::create() {
-    set_sprite("spr_piedra3");
     kit::give_debris_body(*this, kChunk);
     kit::random_impulse(*this, 0.2);
 }
-void particulaslentas::step() { fade_out(*this, 0.04); }
+void particulaslentas::step() {
+    fade_out(*this, 0.04);
+}
 
 void gotaagua_42::create() {
-    set_sprite("spr_salpicadura1");
     kit::give_debris_body(*this, kDrop);
     kit::random_impulse(*this, 0.02);
 }
-void gotaagua_42::step() { fade_out(*this, 0.04); }
+void gotaagua_42::step() {
+    fade_out(*this, 0.04);
+}
 
 void particulasmaslentas::create() {
-    set_sprite("spr_astilla1");
     kit::give_debris_body(*this, kChunk);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 0.1);
 }
-void particulasmaslentas::step() { fade_out(*this, 0.04); }
+void particulasmaslentas::step() {
+    fade_out(*this, 0.04);
+}
 
 void particula_muerte::create() {
     static constexpr std::string_view kChips[] = {"spr_particula_muerte1", "spr_particula_muerte2"};

@@ -10,9 +10,9 @@
 #include "overlays/win_overlay.h"
 
 void register_overlay_kinds(eng::KindRegistry& kinds) {
-    kinds.add<titulo_tuto>("titulo_tuto");
-    kinds.add<explicativo>("explicativo");
-    kinds.add<ok>("ok");
+    kinds.add<titulo_tuto>("titulo_tuto", {.sprite = "spr_titulo_tuto", .depth = -101});
+    kinds.add<explicativo>("explicativo", {.sprite = "spr_explicativo", .depth = -100});
+    kinds.add<ok>("ok", {.sprite = "spr_ok", .depth = -101});
     kinds.add<win>("win");
     kinds.add<games>("games");
     kinds.add<lose>("lose");
@@ -25,8 +25,9 @@ void register_overlay_kinds(eng::KindRegistry& kinds) {
     kinds.add<go_menu>("go_menu");
     kinds.add<yes>("yes");
     kinds.add<no>("no");
-    kinds.add<boton_restart>("boton_restart");
-    kinds.add<boton_menu>("boton_menu");
+    // Over the mission's own screen-space widgets, under every panel that comes down.
+    kinds.add<boton_restart>("boton_restart", {.sprite = "spr_boton_pausa", .depth = -50, .anim_speed = 0});
+    kinds.add<boton_menu>("boton_menu", {.sprite = "spr_boton_pausa", .depth = -50, .anim_speed = 0});
     kinds.add<TYPEWRITER_EX>("TYPEWRITER_EX");
-    kinds.add<animacion_escribir_win>("animacion_escribir_win");
+    kinds.add<animacion_escribir_win>("animacion_escribir_win", {.sprite = "spr_animacion_escribir_win"});
 }

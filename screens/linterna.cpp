@@ -2,15 +2,6 @@
 
 #include "core/globals.h"
 
-namespace {
-constexpr double kFlicker = 0.3;
-}  // namespace
-
-void linterna::create() {
-    set_sprite("spr_linterna");
-    anim_speed = kFlicker;
-}
-
 void linterna::step() {
-    anim_speed = G(*this).algo == 0 ? kFlicker : 0;
+    anim_speed = G(*this).algo == 0 ? kind().defaults.anim_speed : 0;
 }

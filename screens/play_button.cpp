@@ -30,7 +30,6 @@ void play::set_typing_timer() {
 
 void play::create() {
     settle("spr_play", kRestLine, kSize);
-    depth = -2;  // its base overlaps the bar's rim
     set_typing_timer();
     set_timer(kBlinkTimer, kShownFirst);
 }

@@ -13,16 +13,16 @@
 #include "screens/title_and_bar.h"
 
 void register_screen_kinds(eng::KindRegistry& kinds) {
-    kinds.add<brindavo>("brindavo");
-    kinds.add<play>("play");
-    kinds.add<barracontrol>("barracontrol");
+    kinds.add<brindavo>("brindavo", {.sprite = "spr_brindavo", .anim_speed = 0});
+    kinds.add<play>("play", {.depth = -2});  // its base overlaps the bar's rim
+    kinds.add<barracontrol>("barracontrol", {.sprite = "spr_barracontrol", .depth = -1, .anim_speed = 0});
     kinds.add<snd>("snd");
     kinds.add<music>("music");
     kinds.add<share>("share");
     kinds.add<reset>("reset");
     kinds.add<x_exit>("x_exit");
-    kinds.add<cuadro_vista>("cuadro_vista");
-    kinds.add<luz_temp>("luz_temp");
+    kinds.add<cuadro_vista>("cuadro_vista", {.sprite = "spr_cuadro_vista", .anim_speed = 0});
+    kinds.add<luz_temp>("luz_temp", {.sprite = "spr_luz_temp", .anim_speed = 0});
     kinds.add<resetear>("resetear");
     kinds.add<resetno>("resetno");
     kinds.add<resetsi>("resetsi");
@@ -30,9 +30,9 @@ void register_screen_kinds(eng::KindRegistry& kinds) {
     kinds.add<ratearsi>("ratearsi");
     kinds.add<ratearno>("ratearno");
     kinds.add<controlador_pol>("controlador_pol");
-    kinds.add<checkbox>("checkbox");
-    kinds.add<play_policy>("play_policy");
-    kinds.add<terminos>("terminos");
+    kinds.add<checkbox>("checkbox", {.sprite = "spr_checkbox", .anim_speed = 0});
+    kinds.add<play_policy>("play_policy", {.sprite = "spr_play_policy", .anim_speed = 0});
+    kinds.add<terminos>("terminos", {.sprite = "spr_terminos", .anim_speed = 0});
     kinds.add<texto_politica>("texto_politica");
-    kinds.add<linterna>("linterna");
+    kinds.add<linterna>("linterna", {.sprite = "spr_linterna", .anim_speed = 0.3});
 }

@@ -14,9 +14,6 @@ constexpr double kMassKg = 1.7;
 }  // namespace
 
 void ancla_lenador::create() {
-    set_sprite("spr_ancla_lenador");
-    anim_speed = 0;
-    depth = 5;  // the shadow lies under him and under the logs
     eng::BodyDef def;
     def.type = eng::BodyDef::Type::Static;
     def.sensor = true;
@@ -24,8 +21,6 @@ void ancla_lenador::create() {
 }
 
 void lenador::create() {
-    set_sprite("spr_jugador1j3");
-    anim_speed = 0;
     eng::PhysicsWorld& world = game().physics();
     const eng::Rect box = bbox();
     const double w_m = box.width() * world.scale(), h_m = box.height() * world.scale();

@@ -4,7 +4,6 @@
 #include "engine/game.h"
 
 void sensor_j2::create() {
-    set_sprite(sprite_name());
     visible = false;
     give_static_body(*this, /*sensor=*/true);
 }

@@ -31,9 +31,6 @@ constexpr double kShadowDarkest = 0.3;
 }  // namespace
 
 void avion1j11::create() {
-    set_sprite("spr_avion1j11");
-    anim_speed = 0.05;
-    depth = -1;  // over its own trail and over the skydivers it flies through
     set_timer(3, 15);
     const eng::Rect box = bbox();
     const double scale = game().physics().scale();

@@ -21,9 +21,6 @@ constexpr double kShadowFarAlpha = 0.15, kShadowNearAlpha = 0.5;
 }  // namespace
 
 void bola1_j5::create() {
-    set_sprite("spr_bola1_j5");
-    anim_speed = 0;
-    depth = -1;
     eng::Random& rng = game().rng();
     variablebajar = rng.range(15, 25);  // the first drop is the gentlest
     tiempobajar = rng.range(20, 100);

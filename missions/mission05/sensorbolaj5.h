@@ -6,17 +6,8 @@
 class ball_path_end_j5 : public eng::Instance {
 public:
     void create() override;
-
-protected:
-    virtual const char* sprite_name() const = 0;
 };
 
-class sensorbolaj5_sup : public ball_path_end_j5 {
-protected:
-    const char* sprite_name() const override { return "spr_sensorbolaj5_sup"; }
-};
+class sensorbolaj5_sup : public ball_path_end_j5 {};
 
-class sensorbolaj5_inf : public ball_path_end_j5 {
-protected:
-    const char* sprite_name() const override { return "spr_sensorbolaj5_inf"; }
-};
+class sensorbolaj5_inf : public ball_path_end_j5 {};

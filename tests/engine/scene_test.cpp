@@ -10,7 +10,7 @@ struct Probe : Instance {
     int tag = 0;
     double scale_seen_in_create = 0;
     void create() override { scale_seen_in_create = xscale; }
-    void apply(const eng::Properties& v) override { tag = int(v.number("tag", 0)); }
+    static eng::Fields fields() { return {eng::field("tag", &Probe::tag)}; }
 };
 
 struct Tracker : Instance {
