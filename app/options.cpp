@@ -11,9 +11,7 @@ namespace app {
 namespace {
 
 // Which modes an option makes sense in, as a bit set of Mode values.
-constexpr unsigned bit(Mode m) {
-    return 1u << unsigned(m);
-}
+constexpr unsigned bit(Mode m) { return 1u << unsigned(m); }
 constexpr unsigned kRuns = bit(Mode::window) | bit(Mode::headless) | bit(Mode::control);
 constexpr unsigned kHeadless = bit(Mode::headless);
 constexpr unsigned kReplays = bit(Mode::window) | bit(Mode::headless);
@@ -28,9 +26,7 @@ struct Spec {
     Apply apply;
 };
 
-std::string quoted(const std::string& s) {
-    return "'" + s + "'";
-}
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::string steps_value(Options& o, const std::string& v) {
     auto n = parse_int(v);
@@ -71,18 +67,12 @@ Apply text_into(std::string Options::*field) {
 
 std::string mode_name(Mode m) {
     switch (m) {
-        case Mode::window:
-            return "the window (add --headless)";
-        case Mode::headless:
-            return "--headless";
-        case Mode::control:
-            return "--control";
-        case Mode::version:
-            return "--version";
-        case Mode::export_sounds:
-            return "--export-sounds";
-        case Mode::export_kinds:
-            return "--export-kinds";
+        case Mode::window: return "the window (add --headless)";
+        case Mode::headless: return "--headless";
+        case Mode::control: return "--control";
+        case Mode::version: return "--version";
+        case Mode::export_sounds: return "--export-sounds";
+        case Mode::export_kinds: return "--export-kinds";
     }
     return {};
 }
@@ -92,10 +82,8 @@ Apply mode(Mode m) {
         const auto headless_kind = [](Mode x) { return x == Mode::headless || x == Mode::control; };
         if (o.mode == Mode::window) o.mode = m;
         // --control is headless already, so saying both is no conflict.
-        else if (headless_kind(o.mode) && headless_kind(m))
-            o.mode = Mode::control;
-        else
-            return "conflicts with " + mode_name(o.mode);
+        else if (headless_kind(o.mode) && headless_kind(m)) o.mode = Mode::control;
+        else return "conflicts with " + mode_name(o.mode);
         return {};
     };
 }
@@ -118,11 +106,7 @@ const std::vector<Spec>& specs() {
              return why;
          }},
         {"--steps", true, false, kHeadless, steps_value},
-        {"--until-end", false, false, kHeadless,
-         [](Options& o, const std::string&) {
-             o.until_end = true;
-             return std::string();
-         }},
+        {"--until-end", false, false, kHeadless, [](Options& o, const std::string&) { o.until_end = true; return std::string(); }},
         {"--screenshot", true, true, kHeadless, screenshot_value},
         {"--input", true, false, kReplays, text_into(&Options::input)},
         {"--seed", true, false, kRuns, seed_value},
@@ -138,16 +122,15 @@ const std::vector<Spec>& specs() {
 // Options that each make sense alone but not with the mode or with each other.
 std::string check_combination(const Options& o, const std::vector<const Spec*>& given) {
     for (const Spec* s : given)
-        if (s->modes && !(s->modes & bit(o.mode)))
-            return std::string(s->name) + ": not with " + mode_name(o.mode);
+        if (s->modes && !(s->modes & bit(o.mode))) return std::string(s->name) + ": not with " + mode_name(o.mode);
     if (o.mode == Mode::control && o.report == "-")
         return "--report: stdout carries the control protocol; name a file";
     // --until-end can only end a run sooner, so a step past --steps is never reached either way.
     if (o.steps)
         for (const ScreenshotAt& s : o.screenshots)
             if (s.step > *o.steps)
-                return "--screenshot: step " + std::to_string(s.step) +
-                       " comes after the last step (--steps " + std::to_string(*o.steps) + ")";
+                return "--screenshot: step " + std::to_string(s.step) + " comes after the last step (--steps " +
+                       std::to_string(*o.steps) + ")";
     return {};
 }
 
@@ -164,8 +147,7 @@ Parsed<Options> parse_options(const std::vector<std::string>& args) {
             if (s.name == arg) spec = &s;
         if (!spec) {
             if (arg.rfind("-", 0) == 0) return Parsed<Options>::failure("unknown option " + arg);
-            return Parsed<Options>::failure("unexpected argument " + quoted(arg) +
-                                            " (options start with --)");
+            return Parsed<Options>::failure("unexpected argument " + quoted(arg) + " (options start with --)");
         }
         if (!spec->repeatable && !seen.insert(spec->name).second)
             return Parsed<Options>::failure(arg + ": given twice");
@@ -176,8 +158,7 @@ Parsed<Options> parse_options(const std::vector<std::string>& args) {
                 return Parsed<Options>::failure(arg + ": missing value");
             value = args[++k];
         }
-        if (std::string why = spec->apply(o, value); !why.empty())
-            return Parsed<Options>::failure(arg + ": " + why);
+        if (std::string why = spec->apply(o, value); !why.empty()) return Parsed<Options>::failure(arg + ": " + why);
         given.push_back(spec);
     }
     if (std::string why = check_combination(o, given); !why.empty()) return Parsed<Options>::failure(why);

@@ -112,8 +112,7 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
         } else {
             run_window(feed, session.renderer());
         }
-        if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err))
-            code = kExitFailed;
+        if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
         return code;
     } catch (const std::exception& e) {
         err << "brindavo: " << e.what() << '\n';

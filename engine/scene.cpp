@@ -21,12 +21,9 @@ Properties read_properties(const json& j) {
     for (const json& prop : j.at("properties")) {
         const std::string name = prop.at("name").get<std::string>();
         const json& v = prop.at("value");
-        if (v.is_boolean())
-            p.set(name, v.get<bool>());
-        else if (v.is_number())
-            p.set(name, v.get<double>());
-        else
-            p.set(name, v.get<std::string>());
+        if (v.is_boolean()) p.set(name, v.get<bool>());
+        else if (v.is_number()) p.set(name, v.get<double>());
+        else p.set(name, v.get<std::string>());
     }
     return p;
 }

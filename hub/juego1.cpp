@@ -44,13 +44,9 @@ void juego1::carry(double number) {
     show_number();
 }
 
-bool juego1::has_mission() const {
-    return juego >= 1 && juego <= bv::kMissions;
-}
+bool juego1::has_mission() const { return juego >= 1 && juego <= bv::kMissions; }
 
-std::string juego1::mission_scene() const {
-    return "room_juego" + std::to_string(int(juego));
-}
+std::string juego1::mission_scene() const { return "room_juego" + std::to_string(int(juego)); }
 
 void juego1::show_number() {
     set_sprite(has_mission() ? "spr_iconos_juegos" : "spr_nojuego");
@@ -93,9 +89,7 @@ void juego1::press_on() {
     grow(true);
 }
 
-void juego1::pointer_leave() {
-    grow(false);
-}
+void juego1::pointer_leave() { grow(false); }
 
 void juego1::release_on() {
     if (!has_mission() || G(*this).juegogano != 0 || xscale <= 1) return;
