@@ -40,11 +40,20 @@ public:
     // Adds block B (once; a second add is a fault) and lists its fields after those already there.
     template <class B>
     B& add_block() {
-        auto [it, fresh] = blocks_.try_emplace(std::type_index(typeid(B)));
-        if (!fresh) throw DataError(std::string("globals block added twice: ") + typeid(B).name());
-        it->second = std::make_unique<B>();
-        it->second->expose(*this);
-        return static_cast<B&>(*it->second);
+        const std::type_index type(typeid(B));
+        if (blocks_.count(type)) throw DataError(std::string("globals block added twice: ") + typeid(B).name());
+        auto block = std::make_unique<B>();
+        // A block that clashes leaves nothing behind: no entry may point into a block not kept.
+        const size_t before = entries_.size();
+        try {
+            block->expose(*this);
+        } catch (...) {
+            entries_.resize(before);
+            throw;
+        }
+        B& kept = *block;
+        blocks_[type] = std::move(block);
+        return kept;
     }
     template <class B>
     B& block() const {

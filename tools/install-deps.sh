@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-league-spartan fonts-dejavu-core
-  tiled libqt5svg5
+  tiled libqt5svg5 python3
 )
 missing=()
 for p in "${packages[@]}"; do
