@@ -14,7 +14,7 @@ constexpr double kBarLine = 392;
 }  // namespace
 
 void snd::create() {
-    settle("spr_snd", kBarLine);
+    settle(kBarLine);
 }
 
 void snd::step() {
@@ -34,7 +34,7 @@ void snd::released_over() {
 }
 
 void music::create() {
-    settle("spr_music", kBarLine);
+    settle(kBarLine);
 }
 
 void music::released_over() {
@@ -43,7 +43,7 @@ void music::released_over() {
 }
 
 void share::create() {
-    settle("spr_share", kBarLine);
+    settle(kBarLine);
 }
 
 void share::pressed() {
@@ -53,7 +53,7 @@ void share::pressed() {
 }
 
 void reset::create() {
-    settle("spr_reset", kBarLine);
+    settle(kBarLine);
 }
 
 void reset::pressed() {
@@ -61,7 +61,7 @@ void reset::pressed() {
 }
 
 void x_exit::create() {
-    settle("spr_x_exit", kBarLine);
+    settle(kBarLine);
 }
 
 void x_exit::pressed() {

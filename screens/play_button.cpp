@@ -29,7 +29,7 @@ void play::set_typing_timer() {
 }
 
 void play::create() {
-    settle("spr_play", kRestLine, kSize);
+    settle(kRestLine, kSize);
     set_typing_timer();
     set_timer(kBlinkTimer, kShownFirst);
 }
