@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/instance.h"
+#include "engine/game.h"
 
 namespace {
 
