@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/kinds.h"
-#include "engine/properties.h"
 #include "engine/types.h"
 
 namespace eng {

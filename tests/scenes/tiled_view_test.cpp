@@ -105,7 +105,7 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     };
     int scenes_seen = 0;
     for (const auto& entry : fs::directory_iterator(scenes)) {
-        if (entry.path().extension() != ".tmj") continue;
+        if (entry.path().extension() != ".tmj" || entry.path().filename().string()[0] == '.') continue;
         ++scenes_seen;
         // Written beside the scenes, so the tileset's relative path comes out the same.
         const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".tmj");
