@@ -154,6 +154,12 @@ TEST_F(GameTest, TileAndRectangleObjectsGiveSpriteScaleDepthVisibilityAndFields)
     // spr_block is 40×20 with its origin at (20, 10); the tile hangs up from its bottom-left corner.
     EXPECT_DOUBLE_EQ(p->x, 100 + 20 * 2);
     EXPECT_DOUBLE_EQ(p->y, 200 - 20 + 10);
+    // A mirrored tile turned a quarter clockwise: Tiled's flip bit and turn about the corner.
+    const Probe* turned = g.all<Probe>().at(1);
+    EXPECT_DOUBLE_EQ(turned->xscale, -1);
+    EXPECT_DOUBLE_EQ(turned->angle, -90);
+    EXPECT_DOUBLE_EQ(turned->x, 510);
+    EXPECT_DOUBLE_EQ(turned->y, 520);
     const Wall* w = g.first<Wall>();
     ASSERT_NE(w, nullptr);
     const eng::Rect box = w->bbox();

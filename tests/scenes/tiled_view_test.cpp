@@ -119,6 +119,15 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
             << entry.path().filename() << " is not as Tiled saves it: run tools/tiled_scene.py on it";
     }
     EXPECT_GT(scenes_seen, 0);
+    const fs::path tileset = fs::path(scenes) / "sprites.tsj";
+    const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".tsj");
+    const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
+                            " tiled --export-tileset json '" + tileset.string() + "' '" + saved.string() +
+                            "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "tiled could not save the tileset";
+    const std::string tileset_again = read(saved.string());
+    fs::remove(saved);
+    EXPECT_EQ(tileset_again, read(tileset.string())) << "sprites.tsj is not as Tiled saves it";
     const std::string check =
         "python3 '" + std::string(eng::build::kSourceDir) + "/tools/tiled_scene.py' --check";
     EXPECT_EQ(std::system(check.c_str()), 0)
