@@ -9,11 +9,9 @@ using kit::fade_out;
 namespace {
 void scale_both(eng::Instance& i, double s) { i.xscale = i.yscale = s; }
 
-// Both loose chips: stopped on their first frame, turned and sized at random.
+// Both loose chips (stopped on their first frame by their kind): turned and sized at random.
 void dress_loose_chip(eng::Instance& chip, double max_scale) {
     eng::Random& rng = chip.game().rng();
-    chip.set_sprite("spr_humo1");
-    chip.anim_speed = 0;
     scale_both(chip, rng.range(0.1, max_scale));
     chip.angle = rng.range(0, 360);
 }

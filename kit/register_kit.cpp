@@ -20,8 +20,8 @@ void register_kit(eng::KindRegistry& k) {
     k.add<particulaslentas>("particulaslentas", {.sprite = "spr_piedra3"});
     k.add<gotaagua_42>("gotaagua_42", {.sprite = "spr_salpicadura1"});
     k.add<particulas_tiro>("particulas_tiro", {.sprite = "spr_salpicadura2"});
-    k.add<particulas_sinfisica>("particulas_sinfisica");
-    k.add<particulas_sinf_menor>("particulas_sinf_menor");
+    k.add<particulas_sinfisica>("particulas_sinfisica", {.sprite = "spr_humo1", .anim_speed = 0});
+    k.add<particulas_sinf_menor>("particulas_sinf_menor", {.sprite = "spr_humo1", .anim_speed = 0});
     k.add<particula_sube>("particula_sube", {.sprite = "spr_burbuja"});
     k.add<rastroavion>("rastroavion");
     k.add<lava_sube>("lava_sube");
