@@ -62,7 +62,7 @@ void avion1j11::step() {
         body().apply_impulse(x, y, eng::lengthdir_x(kPush, a), eng::lengthdir_y(kPush, a));
     }
     body().set_rotation(kTiltPerSpeed * body().vy());
-    anim_speed = 0.05 + std::hypot(body().vx(), body().vy()) / 5;
+    anim_speed = kind().defaults.anim_speed + std::hypot(body().vx(), body().vy()) / 5;
     velocidadmotor = avanzando == 1 ? kMotorFast : kMotorSlow;
     if (pushed) kit::trail_point(*this);
     gl.puntajeparcial = gl.puntajej[4];
