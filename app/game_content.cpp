@@ -56,7 +56,10 @@ void install_game(eng::Game& g, const InstallContext& ctx, Startup& startup) {
     register_overlay_kinds(g.kinds());
     register_hub_kinds(g.kinds());
     register_screen_kinds(g.kinds());
-    for (const MissionEntry& m : mission_table()) m.register_kinds(g.kinds());
+    for (const MissionEntry& m : mission_table()) {
+        m.register_kinds(g.kinds());
+        if (m.declare_globals) m.declare_globals(*g.globals());
+    }
     add_scene_table(g);
     startup.first_scene = std::string(bv::kRoomPrevPol);
     startup.enter_from_hub = enter_from_hub;

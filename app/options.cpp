@@ -90,6 +90,7 @@ std::string mode_name(Mode m) {
         case Mode::version: return "--version";
         case Mode::help: return "--help";
         case Mode::export_sounds: return "--export-sounds";
+        case Mode::export_kinds: return "--export-kinds";
     }
     return {};
 }
@@ -115,6 +116,12 @@ const std::vector<Spec>& specs() {
          [](Options& o, const std::string& v) {
              std::string why = mode(Mode::export_sounds)(o, v);
              if (why.empty()) why = text_into(&Options::export_dir)(o, v);
+             return why;
+         }},
+        {"--export-kinds", true, false, 0,
+         [](Options& o, const std::string& v) {
+             std::string why = mode(Mode::export_kinds)(o, v);
+             if (why.empty()) why = text_into(&Options::export_kinds)(o, v);
              return why;
          }},
         {"--steps", true, false, kHeadless, steps_value},

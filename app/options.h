@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { window, headless, control, version, help, export_sounds };
+enum class Mode { window, headless, control, version, help, export_sounds, export_kinds };
 
 struct ScreenshotAt {
     std::string path;
@@ -29,6 +29,7 @@ struct Options {
     std::string report;  // a file, "-" for stdout, or empty for none
     std::string record;  // empty: nothing recorded
     std::string export_dir;
+    std::string export_kinds;  // a file, or "-" for stdout
 };
 
 // What --help prints: every option, one line each.

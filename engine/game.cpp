@@ -25,17 +25,68 @@ Game::~Game() {
 
 // ---------------------------------------------------------------- instances
 
-Instance* Game::create(const Kind& kind, double x, double y) {
+Instance* Game::create(const Kind& kind, double x, double y) { return set_up(kind, x, y); }
+
+namespace {
+
+// Values every placed instance may have, whatever its kind; a point also gives its own scale, turn
+// and frame, which a tile or rectangle has from its shape.
+bool engine_value(const PlacedInstance& p, const std::string& name) {
+    if (name == "depth" || name == "alpha") return true;
+    return p.shape == PlacedInstance::Shape::point &&
+           (name == "frame" || name == "xscale" || name == "yscale" || name == "angle");
+}
+
+}  // namespace
+
+Instance* Game::set_up(const Kind& kind, double x, double y, const PlacedInstance* placed,
+                       const std::string& scene) {
     if (!kind.make) throw DataError("kind cannot be created: " + kind.name);
+    const std::string object =
+        placed ? scene + ": object " + std::to_string(placed->object_id) + " (" + kind.name + ")" : "";
+    if (placed)
+        for (const auto& [name, value] : placed->values.all())
+            if (!engine_value(*placed, name) && !kind.field(name))
+                throw DataError(object + ": unknown property " + name);
     std::unique_ptr<Instance> p = kind.make();
     Instance* raw = p.get();
     raw->game_ = this;
     raw->kind_ = &kind;
     raw->id_ = next_id_++;
+    if (!kind.defaults.sprite.empty()) raw->sprite = &sprites_.get(kind.defaults.sprite);
+    raw->depth = kind.defaults.depth;
+    raw->anim_speed = kind.defaults.anim_speed;
+    if (placed) {
+        if (placed->shape == PlacedInstance::Shape::tile) raw->sprite = &sprites_.get(placed->sprite);
+        Placement at;
+        try {
+            at = place(*placed, raw->sprite);
+        } catch (const DataError& e) {
+            throw DataError(object + ": " + e.what());
+        }
+        x = at.x, y = at.y;
+        raw->frame = at.frame;
+        raw->xscale = at.xscale;
+        raw->yscale = at.yscale;
+        raw->angle = at.angle;
+        raw->alpha = placed->values.number("alpha", 1);
+        raw->depth = int(placed->values.number("depth", raw->depth));
+        raw->visible = placed->visible;
+    }
     raw->x = raw->xstart = raw->xprevious = x;
     raw->y = raw->ystart = raw->yprevious = y;
     instances_.push_back(std::move(p));
     raw->create();
+    if (!placed || raw->removed_) return raw;
+    for (const auto& [name, value] : placed->values.all()) {
+        const Field* f = kind.field(name);
+        if (!f) continue;
+        try {
+            f->set(*raw, value);
+        } catch (const DataError& e) {
+            throw DataError(object + ": property " + name + " " + e.what());
+        }
+    }
     return raw;
 }
 
@@ -122,7 +173,7 @@ std::vector<Instance*> Game::in_rect(const Kind& k, const Rect& r) const {
 bool Game::place_free(const Instance& self, double px, double py) const {
     const Rect box = self.bbox_at(px, py);
     for (const auto& i : instances_) {
-        if (i->removed_ || i.get() == &self || !i->kind_->flags.solid) continue;
+        if (i->removed_ || i.get() == &self || !i->kind_->defaults.solid) continue;
         if (box.overlaps(i->bbox())) return false;
     }
     return true;
@@ -274,7 +325,7 @@ void Game::dispatch_contacts() {
     // Instances without a body meet others by their boxes, where their kind asks for it.
     std::set<std::pair<int, int>> seen;
     for (const auto& a : instances_) {
-        if (a->removed_ || !a->kind_->flags.box_contacts) continue;
+        if (a->removed_ || !a->kind_->defaults.box_contacts) continue;
         const Rect ra = a->bbox();
         for (const auto& b : instances_) {
             if (b.get() == a.get() || b->removed_ || (a->body_ && b->body_)) continue;
@@ -394,25 +445,14 @@ void Game::enter_scene(const std::string& name) {
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }
+    const std::string where = name + " (" + def.file + ")";
     for (const PlacedInstance& p : data.instances) {
         const Kind* kind = kinds_.find(p.kind);
-        if (!kind || !kind->make) throw DataError(def.file + ": unknown kind " + p.kind);
-        std::unique_ptr<Instance> inst = kind->make();
-        Instance* raw = inst.get();
-        raw->game_ = this;
-        raw->kind_ = kind;
-        raw->id_ = next_id_++;
-        raw->x = raw->xstart = raw->xprevious = p.x;
-        raw->y = raw->ystart = raw->yprevious = p.y;
-        raw->frame = p.values.number("frame", 0);
-        raw->xscale = p.values.number("xscale", 1);
-        raw->yscale = p.values.number("yscale", 1);
-        raw->angle = p.values.number("angle", 0);
-        raw->alpha = p.values.number("alpha", 1);
-        instances_.push_back(std::move(inst));
-        raw->create();
-        if (!raw->removed_) raw->apply(p.values);
+        if (!kind || !kind->make)
+            throw DataError(where + ": object " + std::to_string(p.object_id) + ": unknown kind " + p.kind);
+        set_up(*kind, p.x, p.y, &p, where);
     }
+    if (def.furniture) def.furniture(*this);
     if (def.creation_code) def.creation_code(*this);
     each([](Instance& i) { i.scene_start(); });
 }

@@ -134,6 +134,10 @@ public:
     RingEffects& rings() { return rings_; }
 
 private:
+    // The one way an instance comes to be: its kind's defaults, then what the scene file says of it
+    // (`scene` names the scene for faults), then create(), then the file's values into its fields.
+    Instance* set_up(const Kind& kind, double x, double y, const PlacedInstance* placed = nullptr,
+                     const std::string& scene = {});
     friend class Instance;
     void enter_scene(const std::string& name);
     void leave_scene();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/kinds.h"
-#include "engine/properties.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -42,8 +41,6 @@ public:
     virtual void scene_start() {}
     virtual void scene_end() {}
     virtual void removal() {}
-    // Creation values of a placed instance, applied right after create().
-    virtual void apply(const Properties& /*values*/) {}
     // Drawing must not change the game's state: headless runs skip it when nothing is looked at.
     virtual void draw(Canvas& c);         // world layer; default draws the sprite
     virtual void draw_screen(Canvas& c);  // the 1280×720 screen layer; default nothing

@@ -27,8 +27,6 @@ constexpr double kColumnSlack = 0.01;
 
 void juego1::create() {
     mix = x;
-    set_sprite("spr_iconos_juegos");
-    anim_speed = 0;
     eng::BodyDef def;
     def.fixed_rotation = true;
     def.density = 1;

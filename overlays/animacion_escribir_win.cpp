@@ -27,7 +27,6 @@ void animacion_escribir_win::set_typing_timer() {
 }
 
 void animacion_escribir_win::create() {
-    set_sprite("spr_animacion_escribir_win");
     frase = game().rng().irange(1, 7);
     set_typing_timer();
 }

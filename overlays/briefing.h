@@ -25,7 +25,6 @@ public:
 
 class ok : public eng::Instance {
 public:
-    void create() override;
     void step() override;
     void touch_press() override;
     void touch_release() override;

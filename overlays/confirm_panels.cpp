@@ -16,7 +16,7 @@ void confirm_panel::set_typing_timer() {
 }
 
 void confirm_panel::create() {
-    settle("spr_confirmar");
+    settle();
     set_typing_timer();
     play_sound(game(), "snd_receso");
 }
@@ -56,20 +56,12 @@ std::string_view go_menu::question() const {
 
 // ---------------------------------------------------------------- buttons
 
-void yes::create() {
-    settle("spr_yes");
-}
-
 void yes::act() {
     const double receso = G(*this).receso;
     if (receso == 1)
         game().restart_scene();
     else if (receso == 2)
         game().goto_scene(std::string(bv::kRoomHub));
-}
-
-void no::create() {
-    settle("spr_no");
 }
 
 void no::act() {

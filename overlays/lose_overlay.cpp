@@ -38,7 +38,7 @@ std::span<const char* const> taunt_phrases(double idioma) {
 // ---------------------------------------------------------------- panel
 
 void lose::create() {
-    settle("spr_lose");
+    settle();
     schedule_advertisement(*this, kAdvertisementTimer);
     set_timer(kTypingTimer, 1);
     // A mission may have sounded its own loss this very moment; once is enough.
@@ -69,7 +69,7 @@ void lose::draw_screen(eng::Canvas& c) {
 // ---------------------------------------------------------------- button
 
 void tryagain::create() {
-    settle("spr_tryagain", spanish() ? 1 : 0);
+    frame = spanish() ? 1 : 0;
 }
 
 void tryagain::step() {

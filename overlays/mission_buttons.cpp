@@ -14,14 +14,6 @@ bool in_hub_or_menu(const eng::Game& g) {
 
 }  // namespace
 
-void mission_button::create() {
-    set_sprite("spr_boton_pausa");
-    anim_speed = 0;
-    frame = 0;
-    // Over the mission's own screen-space widgets, under every panel that comes down.
-    depth = -50;
-}
-
 void mission_button::touch_press() {
     const eng::InputState& in = game().input();
     if (!bbox().contains(in.press_x, in.press_y)) return;

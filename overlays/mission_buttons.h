@@ -7,7 +7,6 @@
 
 class mission_button : public eng::Instance {
 public:
-    void create() override;
     void touch_press() override;
     void touch_release() override;
     void draw(eng::Canvas&) override {}
@@ -40,5 +39,5 @@ inline constexpr double kMissionButtonsY = 52;
 inline constexpr double kBotonRestartX = 1136;
 inline constexpr double kBotonMenuX = 1228;
 
-// Every mission scene calls this from its creation code.
+// The scene table gives every mission scene these two.
 void place_mission_buttons(eng::Game& g);

@@ -9,13 +9,6 @@ constexpr double kPressedScale = 0.95;
 constexpr double kLabelScale = 0.8;
 }  // namespace
 
-void screen_button::settle(std::string_view sprite_name, int shown) {
-    set_sprite(sprite_name);
-    frame = shown;
-    anim_speed = 0;
-    depth = -101;
-}
-
 bool screen_button::spanish() const {
     return G(*this).idioma == 0;
 }

@@ -17,8 +17,6 @@ public:
     void draw_screen(eng::Canvas& c) override;
 
 protected:
-    // The sprite's frame and depth the buttons share; frame animation is off.
-    void settle(std::string_view sprite_name, int frame = 0);
     bool pressed_down() const { return xscale < 1; }
     virtual void released_over();
     virtual void act() = 0;

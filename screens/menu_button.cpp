@@ -8,9 +8,7 @@ namespace {
 constexpr double kPressedScale = 0.95;
 }  // namespace
 
-void menu_button::settle(std::string_view sprite_name, double rest_line, double size) {
-    set_sprite(sprite_name);
-    anim_speed = 0;
+void menu_button::settle(double rest_line, double size) {
     rest_line_ = rest_line;
     size_ = size;
     look_pressed(false);

@@ -55,8 +55,6 @@ void texto_politica::draw(eng::Canvas& c) {
 // ---------------------------------------------------------------- tick box
 
 void checkbox::create() {
-    set_sprite("spr_checkbox");
-    anim_speed = 0;
     label_ = texts_for(*this).accept;
 }
 
@@ -79,8 +77,6 @@ void checkbox::draw(eng::Canvas& c) {
 // ---------------------------------------------------------------- play button
 
 void play_policy::create() {
-    set_sprite("spr_play_policy");
-    anim_speed = 0;
     label_ = texts_for(*this).play;
 }
 
@@ -108,8 +104,6 @@ void play_policy::draw(eng::Canvas& c) {
 // ---------------------------------------------------------------- terms link
 
 void terminos::create() {
-    set_sprite("spr_terminos");
-    anim_speed = 0;
     label_ = texts_for(*this).terms;
 }
 

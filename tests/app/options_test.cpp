@@ -56,6 +56,9 @@ TEST(Options, ModesAndTheirCompanions) {
     const Options e = parsed({"--export-sounds", "out/wav"});
     EXPECT_EQ(e.mode, Mode::export_sounds);
     EXPECT_EQ(e.export_dir, "out/wav");
+    const Options k = parsed({"--export-kinds", "-"});
+    EXPECT_EQ(k.mode, Mode::export_kinds);
+    EXPECT_EQ(k.export_kinds, "-");
     const Options w = parsed({"--record", "r.txt", "--input", "in.txt", "--lang", "en"});
     EXPECT_EQ(w.mode, Mode::window);
     EXPECT_EQ(w.record, "r.txt");

@@ -10,7 +10,7 @@ struct Probe : Instance {
     int tag = 0;
     double scale_seen_in_create = 0;
     void create() override { scale_seen_in_create = xscale; }
-    void apply(const eng::Properties& v) override { tag = int(v.number("tag", 0)); }
+    static eng::Fields fields() { return {eng::field("tag", &Probe::tag)}; }
 };
 
 struct Tracker : Instance {
@@ -109,4 +109,84 @@ TEST_F(GameTest, OurOwnDataFaultsNameTheFileAndTheFault) {
     EXPECT_THROW(g.goto_scene("room_nowhere"), eng::DataError);
     EXPECT_THROW(g.sprites().get("spr_nowhere"), eng::DataError);
     EXPECT_THROW(g.kinds().get("nowhere"), eng::DataError);
+}
+
+namespace {
+
+struct Wall : Instance {};
+
+// Sees what the kind's defaults and the scene gave it before its own create() runs.
+struct Defaulted : Instance {
+    std::string sprite_in_create;
+    int depth_in_create = 0;
+    double anim_in_create = 0;
+    void create() override {
+        sprite_in_create = sprite ? sprite->name : "";
+        depth_in_create = depth;
+        anim_in_create = anim_speed;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameTest, KindDefaultsComeBeforeCreateForPlacedAndCreatedInstances) {
+    g.kinds().add<Defaulted>("defaulted", {.sprite = "spr_block", .depth = 4, .anim_speed = 0.25});
+    start_empty();
+    auto* d = g.create<Defaulted>(10, 10);
+    EXPECT_EQ(d->sprite_in_create, "spr_block");
+    EXPECT_EQ(d->depth_in_create, 4);
+    EXPECT_DOUBLE_EQ(d->anim_in_create, 0.25);
+}
+
+TEST_F(GameTest, TileAndRectangleObjectsGiveSpriteScaleDepthVisibilityAndFields) {
+    g.kinds().add<Probe>("probe");
+    g.kinds().add<Wall>("wall", {.sprite = "spr_block", .solid = true});
+    g.scenes().add({"room_tiled", fixture_path("scenes/tiled_objects.tmj"), nullptr});
+    g.start("room_tiled");
+    const Probe* p = g.first<Probe>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->sprite, nullptr);
+    EXPECT_EQ(p->sprite->name, "spr_block");  // from the tile, though the kind names no sprite
+    EXPECT_EQ(p->tag, 7);
+    EXPECT_EQ(p->depth, -3);
+    EXPECT_FALSE(p->visible);  // Tiled's own flag
+    EXPECT_DOUBLE_EQ(p->scale_seen_in_create, 2);
+    // spr_block is 40×20 with its origin at (20, 10); the tile hangs up from its bottom-left corner.
+    EXPECT_DOUBLE_EQ(p->x, 100 + 20 * 2);
+    EXPECT_DOUBLE_EQ(p->y, 200 - 20 + 10);
+    // A mirrored tile turned a quarter clockwise: Tiled's flip bit and turn about the corner.
+    const Probe* turned = g.all<Probe>().at(1);
+    EXPECT_DOUBLE_EQ(turned->xscale, -1);
+    EXPECT_DOUBLE_EQ(turned->angle, -90);
+    EXPECT_DOUBLE_EQ(turned->x, 510);
+    EXPECT_DOUBLE_EQ(turned->y, 520);
+    const Wall* w = g.first<Wall>();
+    ASSERT_NE(w, nullptr);
+    const eng::Rect box = w->bbox();
+    EXPECT_DOUBLE_EQ(box.l, 300);
+    EXPECT_DOUBLE_EQ(box.t, 300);
+    EXPECT_DOUBLE_EQ(box.r, 380);
+    EXPECT_DOUBLE_EQ(box.b, 340);
+}
+
+TEST_F(GameTest, AValueTheKindDoesNotTakeNamesTheSceneTheObjectAndTheProperty) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> must_mention;
+    };
+    for (const Case& c : {Case{"unknown_property.tmj", {"room_bad", "object 1", "probe", "colour"}},
+                          Case{"wrong_field_type.tmj", {"room_bad", "object 1", "tag", "number"}}}) {
+        eng::Game game(platform, 1);
+        game.sprites().scan(fixture_path(""));
+        game.kinds().add<Probe>("probe");
+        game.kinds().add<Wall>("wall", {.sprite = "spr_block"});
+        game.scenes().add({"room_bad", fixture_path(std::string("scenes/") + c.file), nullptr});
+        try {
+            game.start("room_bad");
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const eng::DataError& e) {
+            for (const std::string& word : c.must_mention)
+                EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+        }
+    }
 }

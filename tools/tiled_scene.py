@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Makes scene files show in Tiled what the player sees, and writes them as Tiled itself saves them.
+
+Usage (from the tree's root, after a build):
+
+    tools/tiled_scene.py scenes/room_juego6.tmj [more scenes…]
+    tools/tiled_scene.py --tileset-only          # after adding or removing sprite frames
+    tools/tiled_scene.py --check                 # fails when the tileset or a scene is not up to date
+
+Options: --game PATH (the built game, default build/release/brindavo), --root DIR (the tree).
+
+Write a new scene however is handiest (by hand, or in Tiled with point objects whose class is the
+kind), then run this on it. It
+  1. brings scenes/sprites.tsj up to date: one tile per frame of every sprite (…/art/<sprite>/<N>.svg),
+     keeping the number of every tile already there so no scene has to change when art is added;
+  2. turns each point object of a kind with a sprite into a tile object of that sprite's frame
+     (the "frame" value) at the place, scale and turn the game draws it (the "xscale", "yscale" and
+     "angle" values, or Tiled's rotation), minding that Tiled anchors a tile object at its
+     bottom-left corner and turns it about that corner while the game uses the sprite's origin;
+  3. turns each point object of a wall or floor kind (one derived from surface_block) into a
+     rectangle the size of its kind's sprite box as the values scale it;
+  4. moves a "visible" value onto Tiled's own visible flag;
+  5. has Tiled write the file (tiled --export-map), so that the first save from Tiled changes nothing.
+The game reads all of these back to the very same positions. Kinds without a sprite (controllers)
+stay points. The kinds and their sprites come from the game itself (brindavo --export-kinds).
+"""
+import argparse
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+ART_FOLDERS = ["core", "kit", "overlays", "hub", "screens", "missions", "scenes", "assets"]
+TILESET = "scenes/sprites.tsj"
+ENGINE_VALUES = ("frame", "xscale", "yscale", "angle")
+
+
+def tiled_env():
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    env.setdefault("XDG_RUNTIME_DIR", tempfile.gettempdir())
+    return env
+
+
+def svg_size(path):
+    with open(path, encoding="utf-8") as f:
+        head = f.read(4096)
+    tag = re.search(r"<svg\b[^>]*>", head, re.S)
+    if not tag:
+        raise SystemExit(f"{path}: no <svg> element")
+    attrs = dict(re.findall(r'(\w+)\s*=\s*"([^"]*)"', tag.group(0)))
+    if "width" in attrs and "height" in attrs:
+        return round(float(re.sub("px$", "", attrs["width"]))), round(float(re.sub("px$", "", attrs["height"])))
+    box = [float(v) for v in re.split(r"[\s,]+", attrs["viewBox"].strip())]
+    return round(box[2]), round(box[3])
+
+
+def find_sprites(root):
+    """{sprite: {"frames": [path…], "size": (w, h), "origin": (x, y), "box": (l, t, r, b)}}"""
+    sprites = {}
+    for folder in ART_FOLDERS:
+        for here, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs.sort()
+            if os.path.basename(os.path.dirname(here)) != "art":
+                continue
+            frames = sorted((f for f in files if re.fullmatch(r"\d+\.svg", f)), key=lambda f: int(f[:-4]))
+            if not frames:
+                continue
+            name = os.path.basename(here)
+            w, h = svg_size(os.path.join(here, frames[0]))
+            geometry = {}
+            if os.path.exists(os.path.join(here, "sprite.json")):
+                with open(os.path.join(here, "sprite.json"), encoding="utf-8") as f:
+                    geometry = json.load(f)
+            sprites[name] = {
+                "frames": [os.path.join(here, f) for f in frames],
+                "size": (w, h),
+                "origin": tuple(geometry.get("origin", (w / 2, h / 2))),
+                "box": tuple(geometry.get("box", (0, 0, w, h))),
+            }
+    return sprites
+
+
+def tileset_json(root, sprites, old):
+    """The tileset with every frame; tiles keep their numbers, new frames get new ones."""
+    scenes_dir = os.path.join(root, "scenes")
+    by_image = {t["image"]: t["id"] for t in (old or {}).get("tiles", [])}
+    next_id = max(by_image.values(), default=-1) + 1
+    tiles = []
+    for name in sorted(sprites):
+        w, h = sprites[name]["size"]
+        for path in sprites[name]["frames"]:
+            image = os.path.relpath(path, scenes_dir)
+            if image not in by_image:
+                by_image[image] = next_id
+                next_id += 1
+            tiles.append({"id": by_image[image], "image": image, "imagewidth": w, "imageheight": h})
+    tiles.sort(key=lambda t: t["id"])
+    return {
+        "type": "tileset", "name": "sprites", "columns": 0, "margin": 0, "spacing": 0,
+        "tilewidth": max(t["imagewidth"] for t in tiles), "tileheight": max(t["imageheight"] for t in tiles),
+        "tilecount": len(tiles), "objectalignment": "bottomleft",
+        "grid": {"orientation": "orthogonal", "width": 1, "height": 1},
+        "tiles": tiles,
+    }
+
+
+def tiled_export(kind, data, target):
+    """Writes data at target the way Tiled saves it."""
+    folder = os.path.dirname(os.path.abspath(target))
+    with tempfile.NamedTemporaryFile("w", suffix=os.path.splitext(target)[1], dir=folder, delete=False) as f:
+        json.dump(data, f, indent=1)
+        raw = f.name
+    try:
+        subprocess.run(["tiled", f"--export-{kind}", "json", raw, target], check=True, env=tiled_env(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    finally:
+        os.remove(raw)
+
+
+def turn(angle_deg, dx, dy):
+    """A vector in an instance's own frame, turned counter-clockwise on a y-down screen."""
+    a = math.radians(angle_deg)
+    return dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+
+
+def tidy(v):
+    v = round(v, 6)
+    return 0 if v == 0 else (int(v) if v == int(v) else v)
+
+
+def take_values(obj):
+    """Removes and returns the engine's own values of a point object (frame, scales, angle)."""
+    props = obj.get("properties", [])
+    values = {p["name"]: p["value"] for p in props if p["name"] in ENGINE_VALUES}
+    obj["properties"] = [p for p in props if p["name"] not in ENGINE_VALUES]
+    if not obj["properties"]:
+        del obj["properties"]
+    angle = values.get("angle", -obj.get("rotation", 0))
+    return float(values.get("frame", 0)), float(values.get("xscale", 1)), float(values.get("yscale", 1)), angle
+
+
+def convert_object(obj, kinds, sprites, gid_of, where):
+    props = obj.get("properties", [])
+    for p in [p for p in props if p["name"] == "visible"]:
+        obj["visible"] = bool(p["value"])
+        props.remove(p)
+    if "properties" in obj and not props:
+        del obj["properties"]
+    if "gid" in obj or obj.get("width", 0) > 0 and not obj.get("point"):
+        return  # already a tile or a rectangle
+    kind = kinds.get(obj.get("type") or obj.get("class"))
+    if kind is None:
+        raise SystemExit(f"{where}: object {obj.get('id')}: unknown kind {obj.get('type') or obj.get('class')}")
+    if not kind["sprite"]:
+        return
+    s = sprites[kind["sprite"]]
+    frame, sx, sy, angle = take_values(obj)
+    (w, h), (ox, oy) = s["size"], s["origin"]
+    obj.pop("point", None)
+    if "surface_block" in kind["parents"]:
+        l, t, r, b = s["box"]
+        if sx <= 0 or sy <= 0:
+            raise SystemExit(f"{where}: object {obj['id']}: a wall or floor cannot be mirrored")
+        dx, dy = turn(angle, (l - ox) * sx, (t - oy) * sy)
+        obj.update(width=tidy((r - l) * sx), height=tidy((b - t) * sy))
+    else:
+        shown = int(math.floor(frame)) % len(s["frames"])
+        if shown != frame:
+            raise SystemExit(f"{where}: object {obj['id']}: frame {frame} is not a whole frame")
+        gid = gid_of[s["frames"][shown]]
+        if sx < 0:
+            gid |= 0x80000000
+        if sy < 0:
+            gid |= 0x40000000
+        tw, th = w * abs(sx), h * abs(sy)
+        dx, dy = turn(angle, -ox * sx - (tw if sx < 0 else 0), -oy * sy + (0 if sy < 0 else th))
+        obj.update(gid=gid, width=tidy(tw), height=tidy(th))
+    obj.update(x=tidy(obj["x"] + dx), y=tidy(obj["y"] + dy), rotation=tidy(-angle))
+
+
+def convert_scene(path, root, kinds, sprites, tileset):
+    with open(path, encoding="utf-8") as f:
+        scene = json.load(f)
+    source = os.path.relpath(os.path.join(root, TILESET), os.path.dirname(os.path.abspath(path)))
+    scene["tilesets"] = [t for t in scene.get("tilesets", []) if t.get("source") != source]
+    first = 1 + sum(t.get("tilecount", 0) for t in scene["tilesets"])
+    scene["tilesets"].insert(0, {"firstgid": first, "source": source})
+    scenes_dir = os.path.join(root, "scenes")
+    by_image = {os.path.normpath(os.path.join(scenes_dir, t["image"])): first + t["id"] for t in tileset["tiles"]}
+    gid_of = {frame: by_image[os.path.normpath(frame)] for s in sprites.values() for frame in s["frames"]}
+    for layer in scene["layers"]:
+        layer.setdefault("opacity", 1)
+        layer.setdefault("visible", True)
+        for obj in layer.get("objects", []):
+            convert_object(obj, kinds, sprites, gid_of, path)
+    tiled_export("map", scene, path)
+
+
+def main():
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("scenes", nargs="*")
+    ap.add_argument("--root", default=here)
+    ap.add_argument("--game", default=None)
+    ap.add_argument("--tileset-only", action="store_true")
+    ap.add_argument("--check", action="store_true")
+    a = ap.parse_args()
+    root = os.path.abspath(a.root)
+    tileset_path = os.path.join(root, TILESET)
+    sprites = find_sprites(root)
+    old = None
+    if os.path.exists(tileset_path):
+        with open(tileset_path, encoding="utf-8") as f:
+            old = json.load(f)
+    if a.check:
+        fresh = tileset_json(root, sprites, old)
+        if old is None or [(t["id"], t["image"]) for t in old["tiles"]] != [(t["id"], t["image"]) for t in fresh["tiles"]]:
+            sys.exit(f"{TILESET} is not up to date: run tools/tiled_scene.py --tileset-only")
+        return
+    tiled_export("tileset", tileset_json(root, sprites, old), tileset_path)
+    if a.tileset_only or not a.scenes:
+        return
+    with open(tileset_path, encoding="utf-8") as f:
+        tileset = json.load(f)
+    game = a.game or os.path.join(root, "build", "release", "brindavo")
+    kinds = json.loads(subprocess.run([game, "--export-kinds", "-"], check=True, capture_output=True, text=True).stdout)
+    for path in a.scenes:
+        convert_scene(path, root, kinds, sprites, tileset)
+
+
+if __name__ == "__main__":
+    main()
