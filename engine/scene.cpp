@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -131,7 +133,7 @@ const SceneDef* SceneTable::next_after(const std::string& name) const {
 const SceneData& SceneTable::data(const SceneDef& def) const {
     auto it = parsed_.find(def.name);
     if (it != parsed_.end()) return it->second;
-    return parsed_.emplace(def.name, load_tiled_scene(def.file)).first->second;
+    return parsed_.emplace(def.name, load_tiled_scene(assets_.path(def.file))).first->second;
 }
 
 }  // namespace eng

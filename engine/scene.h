@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class Assets;
 class Game;
 
 struct PlacedInstance {
@@ -43,13 +44,15 @@ SceneData load_tiled_scene(const std::string& path);
 
 struct SceneDef {
     std::string name;
-    std::string file;                          // a .tmj file; empty for a scene with nothing placed
+    std::string file;                          // a .tmj data file; empty for a scene with nothing placed
     std::function<void(Game&)> creation_code;  // runs after the placed instances are created
 };
 
 // Every scene in order; "the next scene" follows this order.
 class SceneTable {
 public:
+    // Scene files are names in `assets`, read when a scene is first needed.
+    explicit SceneTable(const Assets& assets) : assets_(assets) {}
     void add(SceneDef def);
     const SceneDef* find(const std::string& name) const;
     const SceneDef& get(const std::string& name) const;  // throws DataError
@@ -60,6 +63,7 @@ public:
     const SceneData& data(const SceneDef& def) const;
 
 private:
+    const Assets& assets_;
     std::vector<SceneDef> scenes_;
     std::unordered_map<std::string, size_t> index_;
     mutable std::unordered_map<std::string, SceneData> parsed_;

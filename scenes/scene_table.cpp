@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
 #include "missions/mission_table.h"
 #include "screens/screen_scenes.h"
 
@@ -32,7 +31,7 @@ const std::vector<SceneEntry> kAfterMissions = {
 }  // namespace
 
 void add_scene_table(eng::Game& g) {
-    const std::string folder = std::string(eng::build::kSourceDir) + "/scenes/";
+    const std::string folder = "scenes/";
     auto add = [&](const std::string& name, const std::string& file, void (*code)(eng::Game&)) {
         g.scenes().add({name, file.empty() ? "" : folder + file, code});
     };
