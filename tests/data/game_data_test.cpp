@@ -61,6 +61,16 @@ TEST_F(GameDataTest, EverySceneLoadsWithKnownKindsAndSprites) {
     }
 }
 
+// The build lists the scene files it finds; a file no scene uses, or a scene whose file the build
+// did not find, would ship wrong.
+TEST_F(GameDataTest, TheScenesTheBuildListsAreTheScenesOfTheTable) {
+    std::set<std::string> in_table;
+    for (const eng::SceneDef& def : g.scenes().all())
+        if (!def.file.empty()) in_table.insert(def.file);
+    const std::vector<std::string>& listed = g.assets().manifest().scenes;
+    EXPECT_EQ(in_table, std::set<std::string>(listed.begin(), listed.end()));
+}
+
 TEST_F(GameDataTest, EverySpriteFrameRasterises) {
     for (const auto& s : g.sprites().all()) {
         for (const std::string& file : s->frame_files) {
