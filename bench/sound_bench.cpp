@@ -41,7 +41,8 @@ void BM_SynthesiseShortSounds(benchmark::State& state) {
 BENCHMARK(BM_SynthesiseShortSounds)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseChampionSong(benchmark::State& state) {
-    const eng::synth::Recipe song = eng::read_recipe(testdata::game().path("assets/sounds/snd_champion.json"));
+    const eng::synth::Recipe song =
+        eng::read_recipe(testdata::game().path("assets/sounds/snd_champion.json"));
     state.counters["layers"] = double(song.layers.size());
     for (auto _ : state) benchmark::DoNotOptimize(eng::synth::render(song).size());
 }

@@ -1,8 +1,8 @@
 # Installs the built game to a fresh prefix, moves the prefix elsewhere and plays a mission from
 # there, run from a folder of its own: what a player's installed copy does, with nothing of the
 # build or source tree to lean on.
-# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P install_test.cmake
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR)
+# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DOBJCOPY=... -P install_test.cmake
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR OBJCOPY)
   if(NOT ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -31,9 +31,15 @@ foreach(f IN LISTS installed)
     message(FATAL_ERROR "${f} is a link, not a copy")
   endif()
 endforeach()
-# (Debug and sanitizer builds do carry source file names for their messages; a folder to read
-# data from would be one of these exact strings.)
-file(STRINGS ${moved}/bin/brindavo mentions REGEX "^(${SOURCE_DIR}|${BUILD_DIR})(/data|/test_data)?/?$")
+# Only the program's constant data is searched: debug information names the build folder, and
+# Debug and sanitizer builds carry source file names for their messages; a folder to read data
+# from would be one of these exact strings.
+execute_process(COMMAND ${OBJCOPY} -O binary --only-section=.rodata ${moved}/bin/brindavo ${WORK_DIR}/rodata
+  RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "cannot read the program's constant data (${code})")
+endif()
+file(STRINGS ${WORK_DIR}/rodata mentions REGEX "^(${SOURCE_DIR}|${BUILD_DIR})(/data|/test_data)?/?$")
 if(mentions)
   message(FATAL_ERROR "the installed program names a folder of the trees: ${mentions}")
 endif()

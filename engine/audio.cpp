@@ -113,7 +113,8 @@ SoundBank::~SoundBank() = default;
 void SoundBank::load_recipes(const Assets& assets, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         synth::Recipe r = read_recipe(assets.path(file));
-        if (impl_->sounds.count(r.name)) throw DataError(file + ": the sound " + r.name + " is already loaded");
+        if (impl_->sounds.count(r.name))
+            throw DataError(file + ": the sound " + r.name + " is already loaded");
         Impl::Sound s;
         s.length = synth::length_samples(r);
         s.duration_steps = double(s.length) * kStepsPerSecond / synth::kSampleRate;

@@ -128,7 +128,8 @@ private:
 class Renderer {
 public:
     static std::unique_ptr<Renderer> headless(const SpriteBank& sprites, const FontFiles& fonts);
-    static std::unique_ptr<Renderer> window(const SpriteBank& sprites, const FontFiles& fonts, const std::string& title);
+    static std::unique_ptr<Renderer> window(const SpriteBank& sprites, const FontFiles& fonts,
+                                            const std::string& title);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -48,7 +48,8 @@ TTF_Font* FontCache::font(FontId f) {
         const int px = std::max(1, int(std::lround(kFontPx[slot(f)] * raster_scale_)));
         const std::string& file = files_[slot(f)];
         slot_font = TTF_OpenFont(file.c_str(), px);
-        if (!slot_font) throw DataError((file.empty() ? "no file for the font" : file) + ": " + TTF_GetError());
+        if (!slot_font)
+            throw DataError((file.empty() ? "no file for the font" : file) + ": " + TTF_GetError());
     }
     return slot_font;
 }

@@ -1,12 +1,12 @@
 #include "engine/sprites.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/assets.h"
@@ -83,7 +83,8 @@ void SpriteBank::load(const Assets& assets, const std::vector<std::string>& file
     for (const auto& [folder, in_folder] : by_folder) load_sprite(assets, folder, in_folder);
 }
 
-void SpriteBank::load_sprite(const Assets& assets, const std::string& folder, const std::vector<std::string>& files) {
+void SpriteBank::load_sprite(const Assets& assets, const std::string& folder,
+                             const std::vector<std::string>& files) {
     const std::string name = fs::path(folder).filename().string();
     if (by_name_.count(name))
         throw DataError("sprite " + name + " defined twice: " + by_name_[name]->folder + " and " + folder);
@@ -95,13 +96,17 @@ void SpriteBank::load_sprite(const Assets& assets, const std::string& folder, co
     for (const std::string& f : files) {
         const fs::path p(f);
         const std::string stem = p.stem().string();
-        if (p.filename() == "sprite.json") meta = f;
-        else if (p.extension() == ".svg" && !stem.empty() && std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        if (p.filename() == "sprite.json")
+            meta = f;
+        else if (p.extension() == ".svg" && !stem.empty() && stem.size() <= 4 &&
+                 std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
             frames[std::stoi(stem)] = assets.path(f);
-        else throw DataError(f + ": neither a frame N.svg nor sprite.json");
+        else
+            throw DataError(f + ": neither a frame N.svg nor sprite.json");
     }
     for (const auto& [index, file] : frames) {
-        if (index != s->frames()) throw DataError(folder + ": frame " + std::to_string(s->frames()) + ".svg is missing");
+        if (index != s->frames())
+            throw DataError(folder + ": frame " + std::to_string(s->frames()) + ".svg is missing");
         s->frame_files.push_back(file);
     }
     if (s->frame_files.empty()) throw DataError(folder + ": sprite has no frame 0.svg");

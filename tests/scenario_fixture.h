@@ -28,7 +28,8 @@ protected:
         game_ = std::make_unique<eng::Game>(platform, seed);
         eng::Game& game = *game_;
         game.set_assets(testdata::game());
-        game.sprites().load(game.assets(), testdata::sprites_in(game.assets(), {art_folders.begin(), art_folders.end()}));
+        game.sprites().load(game.assets(),
+                            testdata::sprites_in(game.assets(), {art_folders.begin(), art_folders.end()}));
         game.sounds().load_recipes(game.assets(), game.assets().manifest().sounds);
         game.set_globals(std::make_unique<Globals>(platform.device_language));
         register_core_kinds(game.kinds());

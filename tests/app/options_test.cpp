@@ -26,10 +26,30 @@ TEST(Options, NoArgumentsMeansTheWindow) {
 }
 
 TEST(Options, HeadlessRunTakesEveryOption) {
-    const Options o = parsed({"--headless", "--steps", "120", "--input", "in.txt", "--seed", "18446744073709551615",
-                              "--lang", "es", "--data-dir", "/tmp/d", "--data-root", "/opt/g", "--scene", "room_juego3", "--until-end",
-                              "--screenshot", "a.png@0", "--screenshot", "shots/b@c.png@120", "--report", "-",
-                              "--record", "rec.txt"});
+    const Options o = parsed({"--headless",
+                              "--steps",
+                              "120",
+                              "--input",
+                              "in.txt",
+                              "--seed",
+                              "18446744073709551615",
+                              "--lang",
+                              "es",
+                              "--data-dir",
+                              "/tmp/d",
+                              "--data-root",
+                              "/opt/g",
+                              "--scene",
+                              "room_juego3",
+                              "--until-end",
+                              "--screenshot",
+                              "a.png@0",
+                              "--screenshot",
+                              "shots/b@c.png@120",
+                              "--report",
+                              "-",
+                              "--record",
+                              "rec.txt"});
     EXPECT_EQ(o.mode, Mode::headless);
     EXPECT_EQ(o.steps, 120);
     EXPECT_EQ(o.input, "in.txt");
@@ -83,7 +103,8 @@ TEST(Options, FaultsAreOneLineNamingTheOption) {
         {{"--lang", "fr"}, "--lang: expected es or en, got 'fr'"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot: expected FILE@STEP, got 'a.png'"},
         {{"--headless", "--screenshot", "@5"}, "--screenshot: expected FILE@STEP, got '@5'"},
-        {{"--headless", "--screenshot", "a.png@x"}, "--screenshot: expected FILE@STEP with a whole step number, got 'a.png@x'"},
+        {{"--headless", "--screenshot", "a.png@x"},
+         "--screenshot: expected FILE@STEP with a whole step number, got 'a.png@x'"},
         {{"--headless", "--steps", "10", "--screenshot", "a.png@11"},
          "--screenshot: step 11 comes after the last step (--steps 10)"},
         {{"--headless", "--until-end", "--steps", "10", "--screenshot", "a.png@11"},

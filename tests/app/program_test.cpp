@@ -37,7 +37,8 @@ TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
 
 TEST(Program, ADataRootWithoutTheGamesDataIsAUsageFault) {
     TempDir dir("brindavo_program_data_root");
-    const auto r = run_program({"--headless", "--steps", "0", "--data-root", dir.file("none"), "--data-dir", dir.file("d")});
+    const auto r = run_program(
+        {"--headless", "--steps", "0", "--data-root", dir.file("none"), "--data-dir", dir.file("d")});
     EXPECT_EQ(r.code, app::kExitUsage);
     EXPECT_EQ(r.err, "brindavo: --data-root: no manifest.json in " + dir.file("none") + "\n");
 }

@@ -23,7 +23,9 @@ inline void load_art(eng::SpriteBank& bank) {
     const eng::Assets data = testdata::fixtures();
     bank.load(data, testdata::sprites_in(data, {kArt}));
 }
-inline eng::FontFiles fonts() { return testdata::fixtures().font_paths(); }
+inline eng::FontFiles fonts() {
+    return testdata::fixtures().font_paths();
+}
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -91,7 +93,8 @@ public:
         : w_(int(eng::kScreenW * raster_scale)), h_(int(eng::kScreenH * raster_scale)) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        canvas_ = std::make_unique<eng::Canvas>(renderer_, bank, fonts(), raster_scale, textures ? nullptr : surface_);
+        canvas_ = std::make_unique<eng::Canvas>(renderer_, bank, fonts(), raster_scale,
+                                                textures ? nullptr : surface_);
         canvas_->clear(eng::kBlack);
     }
     ~CanvasRig() {

@@ -10,7 +10,9 @@
 namespace enginetest {
 
 // A fixture's data name.
-inline std::string fixture_path(const std::string& rel) { return "tests/engine/fixtures/" + rel; }
+inline std::string fixture_path(const std::string& rel) {
+    return "tests/engine/fixtures/" + rel;
+}
 
 class GameTest : public ::testing::Test {
 protected:

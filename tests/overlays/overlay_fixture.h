@@ -12,7 +12,6 @@
 
 namespace overlaytest {
 
-
 class OverlayGameTest : public scenariotest::ScenarioTest {
 protected:
     void SetUp() override { make_game(); }

@@ -24,7 +24,6 @@ namespace screentest {
 
 namespace fs = std::filesystem;
 
-
 // The saved files of one test, gone when it ends.
 using DataDir = coretest::TempDir;
 
