@@ -44,6 +44,20 @@ if(mentions)
   message(FATAL_ERROR "the installed program names a folder of the trees: ${mentions}")
 endif()
 
+# Every file the manifest lists is there, not only what one mission reads.
+set(data ${moved}/share/brindavo)
+file(READ ${data}/manifest.json manifest)
+foreach(list sprites sounds scenes texts fonts)
+  string(JSON count LENGTH "${manifest}" ${list})
+  math(EXPR last "${count} - 1")
+  foreach(k RANGE ${last})
+    string(JSON name GET "${manifest}" ${list} ${k})
+    if(NOT EXISTS ${data}/${name})
+      message(FATAL_ERROR "${name} is listed but not installed")
+    endif()
+  endforeach()
+endforeach()
+
 execute_process(COMMAND ${moved}/bin/brindavo --headless --scene room_juego1 --steps 200
     --screenshot ${cwd}/shot.png@200 --report -
   WORKING_DIRECTORY ${cwd}
