@@ -34,6 +34,7 @@ constexpr unsigned bit(Mode m) { return 1u << unsigned(m); }
 constexpr unsigned kRuns = bit(Mode::window) | bit(Mode::headless) | bit(Mode::control);
 constexpr unsigned kHeadless = bit(Mode::headless);
 constexpr unsigned kReplays = bit(Mode::window) | bit(Mode::headless);
+constexpr unsigned kReadsData = kRuns | bit(Mode::export_sounds);
 
 using Apply = std::function<std::string(Options&, const std::string&)>;  // returns what is wrong, or ""
 
@@ -131,6 +132,7 @@ const std::vector<Spec>& specs() {
         {"--seed", true, false, kRuns, seed_value},
         {"--lang", true, false, kRuns, lang_value},
         {"--data-dir", true, false, kRuns, text_into(&Options::data_dir)},
+        {"--data-root", true, false, kReadsData, text_into(&Options::data_root)},
         {"--scene", true, false, kRuns, text_into(&Options::scene)},
         {"--report", true, false, kRuns, text_into(&Options::report)},
         {"--record", true, false, kRuns, text_into(&Options::record)},

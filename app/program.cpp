@@ -88,8 +88,17 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
         recorder = std::make_unique<Recorder>(record_file, seed);
     }
 
+    std::string data_root;
     try {
-        Session session({display_for(o.mode), o.lang, seed, o.data_dir}, install);
+        data_root = eng::find_data_root(o.data_root, eng::program_dir());
+    } catch (const eng::DataError& e) {
+        err << "brindavo: " << e.what() << '\n';
+        // A --data-root that holds no game is a usage fault; an install without its data is not.
+        return o.data_root.empty() ? kExitFailed : kExitUsage;
+    }
+
+    try {
+        Session session({display_for(o.mode), o.lang, seed, o.data_dir, data_root}, install);
         eng::Game& g = session.game();
         if (o.mode == Mode::export_sounds) {
             // The bank makes the folder and throws, naming the file, when one cannot be written.

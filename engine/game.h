@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/globals.h"
 #include "engine/input.h"
@@ -50,6 +51,9 @@ public:
 
     KindRegistry& kinds() { return kinds_; }
     const KindRegistry& kinds() const { return kinds_; }
+    // The data every file is read from; set before anything is loaded.
+    const Assets& assets() const { return assets_; }
+    void set_assets(Assets assets) { assets_ = std::move(assets); }
     SceneTable& scenes() { return scenes_; }
     SpriteBank& sprites() { return sprites_; }
     const SpriteBank& sprites() const { return sprites_; }
@@ -151,7 +155,8 @@ private:
     Platform& platform_;
     Random rng_;
     KindRegistry kinds_;
-    SceneTable scenes_;
+    Assets assets_;
+    SceneTable scenes_{assets_};
     SpriteBank sprites_;
     SoundBank sounds_;
     std::unique_ptr<GlobalTable> globals_;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/sprites.h"
+#include "engine/assets.h"
 
 namespace eng {
 
@@ -67,11 +68,15 @@ constexpr uint32_t kFlipBits = kFlipX | kFlipY | kFlipDiagonal | kHexTurn;
 
 // The tiles of an image-collection tileset made of sprite frames (…/art/spr_x/3.svg is frame 3 of
 // spr_x), by their number in the map.
-void read_tileset(const json& ref, const std::filesystem::path& map_dir, std::map<uint32_t, TileFrame>& out) {
+void read_tileset(const json& ref, const Assets& assets, const std::string& map_name,
+                  std::map<uint32_t, TileFrame>& out) {
     const uint32_t first = ref.at("firstgid").get<uint32_t>();
     const std::string source = ref.value("source", "");
-    const std::string where = source.empty() ? "embedded tileset" : (map_dir / source).string();
-    const json ts = source.empty() ? ref : read_json(where);
+    // A tileset is data like the map, named from the map's own folder.
+    const std::string name =
+        source.empty() ? "" : (std::filesystem::path(map_name).parent_path() / source).lexically_normal().string();
+    const std::string where = source.empty() ? "embedded tileset" : name;
+    const json ts = source.empty() ? ref : read_json(assets.path(name));
     for (const json& tile : ts.value("tiles", json::array())) {
         const std::filesystem::path image = tile.value("image", "");
         if (image.empty())
@@ -175,7 +180,8 @@ Placement place(const PlacedInstance& p, const Sprite* sprite) {
     return out;
 }
 
-SceneData load_tiled_scene(const std::string& path) {
+SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
+    const std::string path = assets.path(name);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path + ": cannot open scene file");
     SceneData d;
@@ -195,7 +201,7 @@ SceneData load_tiled_scene(const std::string& path) {
         if (d.physics_scale <= 0) throw DataError(path + ": physics_scale must be positive");
         std::map<uint32_t, TileFrame> tiles;
         for (const json& ref : m.value("tilesets", json::array()))
-            read_tileset(ref, std::filesystem::path(path).parent_path(), tiles);
+            read_tileset(ref, assets, name, tiles);
         size_t image_layers = 0;
         for (const json& layer : m.at("layers")) {
             const std::string type = layer.at("type").get<std::string>();
@@ -255,7 +261,7 @@ const SceneDef* SceneTable::next_after(const std::string& name) const {
 const SceneData& SceneTable::data(const SceneDef& def) const {
     auto it = parsed_.find(def.name);
     if (it != parsed_.end()) return it->second;
-    return parsed_.emplace(def.name, load_tiled_scene(def.file)).first->second;
+    return parsed_.emplace(def.name, load_tiled_scene(assets_, def.file)).first->second;
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class Assets;
 class Game;
 
 struct Sprite;
@@ -69,11 +70,12 @@ struct SceneData {
 };
 
 // Reads a Tiled JSON map (.tmj) and the tilesets it names; throws DataError naming the file and the fault.
-SceneData load_tiled_scene(const std::string& path);
+// Reads a map, and the tilesets it names, through the game's data by relative name.
+SceneData load_tiled_scene(const Assets& assets, const std::string& name);
 
 struct SceneDef {
     std::string name;
-    std::string file;                          // a .tmj file; empty for a scene with nothing placed
+    std::string file;                          // a .tmj data file; empty for a scene with nothing placed
     std::function<void(Game&)> creation_code;  // runs after the placed instances are created
     // Instances every scene of its group has (a mission's score lamps and buttons), created after the
     // placed ones and before the creation code.
@@ -83,6 +85,8 @@ struct SceneDef {
 // Every scene in order; "the next scene" follows this order.
 class SceneTable {
 public:
+    // Scene files are names in `assets`, read when a scene is first needed.
+    explicit SceneTable(const Assets& assets) : assets_(assets) {}
     void add(SceneDef def);
     const SceneDef* find(const std::string& name) const;
     const SceneDef& get(const std::string& name) const;  // throws DataError
@@ -93,6 +97,7 @@ public:
     const SceneData& data(const SceneDef& def) const;
 
 private:
+    const Assets& assets_;
     std::vector<SceneDef> scenes_;
     std::unordered_map<std::string, size_t> index_;
     mutable std::unordered_map<std::string, SceneData> parsed_;

@@ -16,7 +16,7 @@ constexpr double kSlide = 16;
 // to another screen) there is nothing to brief, and an empty briefing still goes with a release.
 Briefing briefing_of_scene(const eng::Game& g) {
     const int n = mission_number(g.scene_name());
-    return n == 0 ? Briefing{} : load_briefing(briefings_path(), n);
+    return n == 0 ? Briefing{} : load_briefing(briefings_path(g.assets()), n);
 }
 
 // Each part of the briefing goes as soon as tuto falls, whoever lowered it.

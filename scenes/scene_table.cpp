@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
 #include "core/pantalla.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
@@ -40,7 +39,7 @@ void mission_furniture(eng::Game& g) {
 }  // namespace
 
 void add_scene_table(eng::Game& g) {
-    const std::string folder = std::string(eng::build::kSourceDir) + "/scenes/";
+    const std::string folder = "scenes/";
     auto add = [&](const std::string& name, const std::string& file, void (*code)(eng::Game&),
                    void (*furniture)(eng::Game&) = nullptr) {
         g.scenes().add({name, file.empty() ? "" : folder + file, code, furniture});

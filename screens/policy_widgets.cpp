@@ -13,7 +13,7 @@
 namespace {
 
 PolicyTexts texts_for(const eng::Instance& i) {
-    return load_policy_texts(policy_texts_path(), G(i).idioma);
+    return load_policy_texts(policy_texts_path(i.game().assets()), G(i).idioma);
 }
 
 eng::TextStyle centred(double scale, eng::Color color) {

@@ -177,7 +177,8 @@ TEST_F(GameTest, AValueTheKindDoesNotTakeNamesTheSceneTheObjectAndTheProperty) {
     for (const Case& c : {Case{"unknown_property.tmj", {"room_bad", "object 1", "probe", "colour"}},
                           Case{"wrong_field_type.tmj", {"room_bad", "object 1", "tag", "number"}}}) {
         eng::Game game(platform, 1);
-        game.sprites().scan(fixture_path(""));
+        game.set_assets(testdata::fixtures());
+        game.sprites().load(game.assets(), testdata::sprites_in(game.assets(), {"tests/engine/fixtures"}));
         game.kinds().add<Probe>("probe");
         game.kinds().add<Wall>("wall", {.sprite = "spr_block"});
         game.scenes().add({"room_bad", fixture_path(std::string("scenes/") + c.file), nullptr});

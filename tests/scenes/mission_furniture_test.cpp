@@ -6,12 +6,14 @@
 #include "app/startup.h"
 #include "core/pantalla.h"
 #include "engine/game.h"
+#include "tests/data_roots.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
 
 TEST(MissionFurniture, EveryMissionSceneHasTheLampsAndButtonsOnceAndOtherScenesNone) {
     eng::RecordingPlatform platform;
     eng::Game g(platform, 1);
+    g.set_assets(testdata::game());
     app::Startup startup;
     app::install_game(g, {""}, startup);
     g.change_scene_now("room_vars");

@@ -13,7 +13,7 @@
 
 #include "app/game_content.h"
 #include "app/startup.h"
-#include "build_config.h"
+#include "tests/data_roots.h"
 #include "engine/game.h"
 
 namespace {
@@ -44,6 +44,7 @@ uint32_t pixel(const SDL_Surface* s, int x, int y) {
 TEST(TiledView, EverySceneShowsItsObjectsDrawnByTiled) {
     eng::RecordingPlatform platform;
     eng::Game g(platform, 1);
+    g.set_assets(testdata::game());
     app::Startup startup;
     app::install_game(g, {""}, startup);
     const std::string out = ::testing::TempDir() + "/tiled_view_" + std::to_string(::getpid());
@@ -51,13 +52,14 @@ TEST(TiledView, EverySceneShowsItsObjectsDrawnByTiled) {
     int checked = 0;
     for (const auto& def : g.scenes().all()) {
         if (def.file.empty()) continue;
-        std::ifstream in(def.file);
+        const std::string file = g.assets().path(def.file);
+        std::ifstream in(file);
         const json map = json::parse(in);
         std::vector<std::string> object_layers;
         for (const json& layer : map.at("layers"))
             if (layer.at("type") == "objectgroup") object_layers.push_back(layer.at("name"));
-        SDL_Surface* full = rasterise(def.file, {}, out + "/" + def.name + ".png");
-        SDL_Surface* empty = rasterise(def.file, object_layers, out + "/" + def.name + "_empty.png");
+        SDL_Surface* full = rasterise(file, {}, out + "/" + def.name + ".png");
+        SDL_Surface* empty = rasterise(file, object_layers, out + "/" + def.name + "_empty.png");
         ASSERT_TRUE(full && empty) << def.name
                                    << ": tmxrasterizer could not render it (tools/install-deps.sh)";
         for (const json& layer : map.at("layers")) {
@@ -98,7 +100,7 @@ TEST(TiledView, EverySceneShowsItsObjectsDrawnByTiled) {
 // The first save from Tiled must not rewrite a scene: each is already in the layout Tiled writes,
 // and the tileset holds every sprite frame of the game.
 TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
-    const std::string scenes = std::string(eng::build::kSourceDir) + "/scenes";
+    const std::string scenes = testdata::source_file("scenes");
     auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -129,7 +131,7 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     fs::remove(saved);
     EXPECT_EQ(tileset_again, read(tileset.string())) << "sprites.tsj is not as Tiled saves it";
     const std::string check =
-        "python3 '" + std::string(eng::build::kSourceDir) + "/tools/tiled_scene.py' --check";
+        "python3 '" + testdata::source_file("tools/tiled_scene.py") + "' --check";
     EXPECT_EQ(std::system(check.c_str()), 0)
         << "scenes/sprites.tsj lacks sprite frames: tools/tiled_scene.py --tileset-only";
 }
