@@ -11,7 +11,9 @@ namespace eng {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double seconds_since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 }  // namespace
 
 Game::Game(Platform& platform, uint64_t seed)
@@ -136,7 +138,19 @@ Instance* Game::find_id(int id) const {
 
 // ---------------------------------------------------------------- the loop
 
+void Game::claim_touch_at(double screen_x, double screen_y) {
+    // Buttons that overlap: the one drawn on top takes the touch.
+    const Instance* owner = nullptr;
+    for (const auto& i : instances_)
+        if (!i->removed_ && i->claims_touch(screen_x, screen_y) && (!owner || i->depth <= owner->depth))
+            owner = i.get();
+    input_.claimed = owner != nullptr;
+    touch_owner_ = owner ? owner->id_ : 0;
+}
+
 void Game::apply_input() {
+    // A claimed touch stays claimed, even after its button has gone, until the finger lifts.
+    if (!input_.held) input_.claimed = false;
     input_.pressed = input_.released = false;
     input_.back = input_.space = input_.t = false;
     for (const InputEvent& e : pending_input_) {
@@ -145,6 +159,7 @@ void Game::apply_input() {
                 input_.pressed = input_.held = true;
                 input_.x = input_.press_x = e.x;
                 input_.y = input_.press_y = e.y;
+                claim_touch_at(e.x, e.y);
                 break;
             case InputEvent::Type::move:
                 input_.x = e.x;
@@ -157,9 +172,15 @@ void Game::apply_input() {
                 input_.x = input_.release_x = e.x;
                 input_.y = input_.release_y = e.y;
                 break;
-            case InputEvent::Type::key_back: input_.back = true; break;
-            case InputEvent::Type::key_space: input_.space = true; break;
-            case InputEvent::Type::key_t: input_.t = true; break;
+            case InputEvent::Type::key_back:
+                input_.back = true;
+                break;
+            case InputEvent::Type::key_space:
+                input_.space = true;
+                break;
+            case InputEvent::Type::key_t:
+                input_.t = true;
+                break;
         }
     }
     pending_input_.clear();
@@ -190,20 +211,28 @@ void Game::step() {
     const double vx = view.x, vy = view.y;
     if (input_.pressed)
         each([&](Instance& i) {
+            if (!hears_touch(i)) return;
             i.touch_press();
             if (!i.removed_ && i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) i.press_on();
         });
-    if (input_.held) each([](Instance& i) { i.touch_hold(); });
+    if (input_.held)
+        each([&](Instance& i) {
+            if (hears_touch(i)) i.touch_hold();
+        });
     if (input_.released)
         each([&](Instance& i) {
+            if (!hears_touch(i)) return;
             i.touch_release();
-            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy)) i.release_on();
+            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy))
+                i.release_on();
         });
     each([&](Instance& i) {
+        // Boxes follow the pointer even when the touch is not theirs to hear, so no stale leave
+        // fires once it ends.
         const bool inside = i.bbox().contains(input_.x + vx, input_.y + vy);
         const bool was = i.pointer_inside_;
         i.pointer_inside_ = inside;
-        if (was && !inside) i.pointer_leave();
+        if (was && !inside && hears_touch(i)) i.pointer_leave();
     });
     if (input_.back) each([](Instance& i) { i.key_back(); });
     if (input_.space) each([](Instance& i) { i.key_space(); });
@@ -315,12 +344,16 @@ void Game::draw(Canvas& c) {
     std::vector<Item> items;
     items.reserve(instances_.size() + particle_systems_.size());
     for (size_t k = 0; k < instances_.size(); ++k)
-        if (!instances_[k]->removed_) items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
+        if (!instances_[k]->removed_)
+            items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
     for (auto& s : particle_systems_) items.push_back({s->depth, instances_.size(), nullptr, s.get()});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     for (const Item& it : items) {
-        if (it.sys) it.sys->draw(c);
-        else if (it.inst->visible) it.inst->draw(c);
+        if (it.sys)
+            it.sys->draw(c);
+        else if (it.inst->visible)
+            it.inst->draw(c);
     }
     rings_.draw(c);
 
@@ -332,7 +365,9 @@ void Game::draw(Canvas& c) {
 
 // ---------------------------------------------------------------- scenes
 
-void Game::start(const std::string& scene) { enter_scene(scene); }
+void Game::start(const std::string& scene) {
+    enter_scene(scene);
+}
 
 void Game::goto_scene(const std::string& scene) {
     scenes_.get(scene);  // a scene that does not exist is our own fault: say so now
@@ -352,7 +387,9 @@ void Game::goto_next_scene() {
     if (const SceneDef* next = scenes_.next_after(scene_)) goto_scene(next->name);
 }
 
-void Game::restart_scene() { goto_scene(scene_); }
+void Game::restart_scene() {
+    goto_scene(scene_);
+}
 
 void Game::leave_scene() {
     each([](Instance& i) { i.scene_end(); });
@@ -383,7 +420,9 @@ void Game::enter_scene(const std::string& name) {
         b = Background{};
         if (l.sprite.empty()) continue;
         b.sprite = sprites_.find(l.sprite);
-        if (!b.sprite) throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + l.sprite);
+        if (!b.sprite)
+            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " +
+                            l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }

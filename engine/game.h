@@ -61,12 +61,16 @@ public:
     void set_globals(std::unique_ptr<GlobalTable> g) { globals_ = std::move(g); }
     GlobalTable* globals() { return globals_.get(); }
     template <class G>
-    G& globals_as() { return static_cast<G&>(*globals_); }
+    G& globals_as() {
+        return static_cast<G&>(*globals_);
+    }
 
     // --- instances ---
     Instance* create(const Kind& kind, double x, double y);
     template <class T>
-    T* create(double x, double y) { return static_cast<T*>(create(kinds_.of<T>(), x, y)); }
+    T* create(double x, double y) {
+        return static_cast<T*>(create(kinds_.of<T>(), x, y));
+    }
 
     bool exists(const Kind& k) const { return first(k) != nullptr; }
     int count(const Kind& k) const;
@@ -81,13 +85,24 @@ public:
     bool place_free(const Instance& self, double px, double py) const;
     Instance* find_id(int id) const;
 
-    template <class T> bool exists() const { return exists(kinds_.of<T>()); }
-    template <class T> int count() const { return count(kinds_.of<T>()); }
-    template <class T> T* first() const { return static_cast<T*>(first(kinds_.of<T>())); }
-    template <class T> T* nearest(double px, double py) const {
+    template <class T>
+    bool exists() const {
+        return exists(kinds_.of<T>());
+    }
+    template <class T>
+    int count() const {
+        return count(kinds_.of<T>());
+    }
+    template <class T>
+    T* first() const {
+        return static_cast<T*>(first(kinds_.of<T>()));
+    }
+    template <class T>
+    T* nearest(double px, double py) const {
         return static_cast<T*>(nearest(kinds_.of<T>(), px, py));
     }
-    template <class T> std::vector<T*> all() const {
+    template <class T>
+    std::vector<T*> all() const {
         std::vector<T*> out;
         for (Instance* i : all(kinds_.of<T>())) out.push_back(static_cast<T*>(i));
         return out;
@@ -134,6 +149,9 @@ private:
     void enter_scene(const std::string& name);
     void leave_scene();
     void apply_input();
+    void claim_touch_at(double screen_x, double screen_y);
+    // Only the button that owns a claimed touch hears it; everyone hears a free one.
+    bool hears_touch(const Instance& i) const { return !input_.claimed || i.id_ == touch_owner_; }
     template <class F>
     void each(F&& f);
     void dispatch_contacts();
@@ -159,6 +177,7 @@ private:
     bool scene_change_pending_ = false;
     double scene_w_ = kScreenW, scene_h_ = kScreenH;
     InputState input_;
+    int touch_owner_ = 0;  // id of the button the present touch belongs to, while input_.claimed
     std::vector<InputEvent> pending_input_;
     std::vector<std::unique_ptr<ParticleSystem>> particle_systems_;
     RingEffects rings_;

@@ -31,6 +31,10 @@ public:
     virtual void press_on() {}       // a press inside this instance's box
     virtual void release_on() {}     // a release inside this instance's box
     virtual void pointer_leave() {}  // the pointer moved out of this instance's box
+    // A button answers true for a screen point on it: a touch that begins there is the button's for
+    // its whole life, and only the button's handlers hear its press, its held steps and its release.
+    // Whatever plays under the button never learns that the finger was down.
+    virtual bool claims_touch(double /*screen_x*/, double /*screen_y*/) const { return false; }
     virtual void key_back() {}
     virtual void key_space() {}
     virtual void key_t() {}
@@ -87,13 +91,13 @@ public:
     double xprevious = 0, yprevious = 0;
     double hspeed = 0, vspeed = 0;  // plain motion, units per step, for instances without a body
     const Sprite* sprite = nullptr;
-    double frame = 0;        // frame index; the frame shown is its floor modulo the frame count
-    double anim_speed = 1;   // frames per step
+    double frame = 0;       // frame index; the frame shown is its floor modulo the frame count
+    double anim_speed = 1;  // frames per step
     double xscale = 1, yscale = 1;
-    double angle = 0;        // drawing angle, degrees counter-clockwise
+    double angle = 0;  // drawing angle, degrees counter-clockwise
     Color tint = kWhite;
     double alpha = 1;
-    int depth = 0;           // a smaller depth draws later, on top
+    int depth = 0;  // a smaller depth draws later, on top
     bool visible = true;
     bool persistent = false;  // survives scene changes
 
