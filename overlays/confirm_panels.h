@@ -41,7 +41,7 @@ public:
 
 protected:
     void act() override;
-    std::string_view label() const override { return spanish() ? "SI" : "YES"; }
+    std::string_view label() const override { return spanish() ? "SÍ" : "YES"; }
 };
 
 // Backs out: play goes on.

@@ -4,6 +4,7 @@
 
 #include "assets/palette.h"
 #include "core/globals.h"
+#include "core/press_look.h"
 #include "core/saved_files.h"
 #include "core/scene_groups.h"
 #include "engine/canvas.h"
@@ -113,16 +114,28 @@ void terminos::create() {
     label_ = texts_for(*this).terms;
 }
 
+void terminos::step() {
+    if (!game().input().held) look_pressed(*this, false);
+}
+
+void terminos::pointer_leave() {
+    look_pressed(*this, false);
+}
+
 void terminos::press_on() {
+    look_pressed(*this, true);
     const std::string& page = G(*this).shipped.terms_page;
     if (!page.empty()) game().platform().open_url(page);
 }
 
 void terminos::draw(eng::Canvas& c) {
     draw_self(c);
-    c.text(eng::FontId::font0, x, y, label_, centred(kLabelScale, palette::sky_bottom));
+    // The label shrinks and darkens with the button when it is pressed.
+    const double scale = kLabelScale * xscale;
+    const eng::Color color = tint == eng::kWhite ? palette::sky_bottom : palette::sky_top;
+    c.text(eng::FontId::font0, x, y, label_, centred(scale, color));
     // Underlined like a link on a web page, so it reads as one.
     const eng::TextSize size = c.text_size(eng::FontId::font0, label_);
-    const double half = size.w * kLabelScale / 2, under = y + size.h * kLabelScale / 2;
-    c.line(x - half, under, x + half, under, 2, palette::sky_bottom);
+    const double half = size.w * scale / 2, under = y + size.h * scale / 2;
+    c.line(x - half, under, x + half, under, 2, color);
 }

@@ -41,11 +41,13 @@ private:
     std::string label_;
 };
 
-// Opens the full terms and privacy page.
+// Opens the full terms and privacy page on the press, and looks pressed while the finger stays.
 class terminos : public eng::Instance {
 public:
     void create() override;
+    void step() override;
     void press_on() override;
+    void pointer_leave() override;
     void draw(eng::Canvas& c) override;
 
 private:

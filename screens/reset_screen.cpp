@@ -15,7 +15,7 @@ void resetear::bring_buttons() {
 }
 
 void resetno::create() {
-    settle("spr_resetno");
+    settle("spr_no");
 }
 
 void resetno::act() {
@@ -23,7 +23,7 @@ void resetno::act() {
 }
 
 void resetsi::create() {
-    settle("spr_resetsi");
+    settle("spr_yes");
 }
 
 void resetsi::act() {

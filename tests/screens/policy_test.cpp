@@ -1,6 +1,7 @@
 // The privacy-policy screens: the first start, the later starts, the tick box, the play button and
 // the back key before the master controller exists.
 #include "core/madre.h"
+#include "core/press_look.h"
 #include "core/saved_files.h"
 #include "screens/linterna.h"
 #include "screens/policy_controller.h"
@@ -90,6 +91,24 @@ TEST_F(PolicyTest, TermsLinkOpensTheTermsPageAndPlaysNoSound) {
     tap(only<checkbox>());
     tap(only<play_policy>());
     EXPECT_TRUE(sounds_started().empty());
+}
+
+TEST_F(PolicyTest, TermsLinkLooksPressedWhileTheFingerIsOnIt) {
+    first_start();
+    const terminos& link = only<terminos>();
+    const double x = link.x, y = link.y;
+    press(x, y);
+    EXPECT_EQ(link.tint, kPressedTint);
+    EXPECT_LT(link.xscale, 1);
+    step(10);
+    EXPECT_EQ(link.tint, kPressedTint) << "held still on it";
+    move(x, y + 80);
+    EXPECT_EQ(link.tint, eng::kWhite) << "slid off";
+    release(x, y + 80);
+    press(x, y);
+    release(x, y);
+    EXPECT_EQ(link.tint, eng::kWhite);
+    EXPECT_EQ(link.xscale, 1);
 }
 
 TEST_F(PolicyTest, LanternsFlickerBeforeTheControllerExistsAndStandStillWhilePlayIsFrozen) {
