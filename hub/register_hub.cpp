@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "hub/animacion_menu.h"
+#include "hub/boton_atras.h"
 #include "hub/controladormenu.h"
 #include "hub/ganotodo.h"
 #include "hub/juego1.h"
@@ -13,4 +14,5 @@ void register_hub_kinds(eng::KindRegistry& kinds) {
     kinds.add<animacion_menu>("animacion_menu");
     kinds.add<solido2>("solido2", {.solid = true});
     kinds.add<ganotodo>("ganotodo");
+    kinds.add<boton_atras>("boton_atras");
 }
