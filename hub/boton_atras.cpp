@@ -6,6 +6,9 @@ namespace {
 // Smaller than the round buttons of a mission: it is a way out, not a control.
 constexpr double kSize = 0.8;
 constexpr int kBackIcon = 2;  // frame of spr_restart_y_menu
+constexpr double kIconSize = 0.9;
+// The face of the pressed frame lies this much lower, and the arrow goes down with it.
+constexpr double kPressedDrop = 4 * kSize;
 }  // namespace
 
 void boton_atras::create() {
@@ -37,7 +40,7 @@ void boton_atras::touch_release() {
 
 void boton_atras::draw_screen(eng::Canvas& c) {
     draw_self(c);
-    c.sprite("spr_restart_y_menu", kBackIcon, x, y, kSize, kSize);
+    c.sprite("spr_restart_y_menu", kBackIcon, x, y + (pressed() ? kPressedDrop : 0), kIconSize, kIconSize);
 }
 
 void place_back_button(eng::Game& g) {
