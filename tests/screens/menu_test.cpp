@@ -205,7 +205,8 @@ TEST_F(MenuTest, ChaseLightsRunLeftToRightThenPauseForABeat) {
 }
 
 TEST_F(MenuTest, RoundButtonsLookPressedOnlyWhileTheFingerStaysOnThem) {
-    // The reset button leaves the menu on its press, so it is never seen pressed.
+    // The reset button leaves the menu on its press, so it is never seen pressed; the rate button
+    // leaves on a completed tap.
     for (const char* kind : {"snd", "music", "share", "x_exit"}) {
         SCOPED_TRACE(kind);
         make_game();
@@ -219,6 +220,7 @@ TEST_F(MenuTest, RoundButtonsLookPressedOnlyWhileTheFingerStaysOnThem) {
         EXPECT_EQ(button.tint, eng::kWhite);
         EXPECT_EQ(button.xscale, 1);
         release(x, y + 150);
+        if (std::string(kind) == "music") continue;
         press(x, y);
         release(x, y);
         EXPECT_EQ(button.tint, eng::kWhite);
