@@ -211,9 +211,12 @@ void Game::step() {
     const double vx = view.x, vy = view.y;
     if (input_.pressed)
         each([&](Instance& i) {
+            i.finger_on_ = false;
             if (!hears_touch(i)) return;
             i.touch_press();
-            if (!i.removed_ && i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) i.press_on();
+            if (i.removed_ || !i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) return;
+            i.finger_on_ = true;
+            i.press_on();
         });
     if (input_.held)
         each([&](Instance& i) {
@@ -232,7 +235,11 @@ void Game::step() {
         const bool inside = i.bbox().contains(input_.x + vx, input_.y + vy);
         const bool was = i.pointer_inside_;
         i.pointer_inside_ = inside;
-        if (was && !inside && hears_touch(i)) i.pointer_leave();
+        if (!input_.held) i.finger_on_ = false;
+        if (was && !inside) {
+            i.finger_on_ = false;
+            if (hears_touch(i)) i.pointer_leave();
+        }
     });
     if (input_.back) each([](Instance& i) { i.key_back(); });
     if (input_.space) each([](Instance& i) { i.key_space(); });

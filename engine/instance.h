@@ -62,6 +62,9 @@ public:
     // True in the one step in which the shown frame first becomes k.
     bool frame_reached(int k) const;
     int shown_frame() const;
+    // A touch that began on this instance's box is still down and has not left it: what a button
+    // shows as pressed. Sliding back onto it does not press it again.
+    bool finger_on() const { return finger_on_; }
     void draw_self(Canvas& c);
 
     // Bounding box: the sprite's collision box, scaled and turned with the instance, axis-aligned.
@@ -108,6 +111,7 @@ private:
     int id_ = 0;
     bool removed_ = false;
     bool pointer_inside_ = false;
+    bool finger_on_ = false;
     double frame_before_ = -1;  // frame index before this step's animation advance
     std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool any_timer_ = false;  // lets the timer phase skip instances that never set one

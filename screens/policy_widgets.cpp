@@ -87,6 +87,7 @@ void play_policy::create() {
 
 void play_policy::step() {
     frame = G(*this).politica;
+    look_pressed(*this, finger_on());
 }
 
 void play_policy::release_on() {
@@ -103,7 +104,9 @@ void play_policy::draw(eng::Canvas& c) {
     draw_self(c);
     // Greyed until the box is ticked, like the button itself.
     const eng::Color color = shown_frame() == 1 ? palette::white : palette::smoke;
-    c.text(eng::FontId::font1, x + kPlayLabelDx, y + kPlayLabelDy, label_, centred(kTitleScale, color));
+    // The label shrinks with the button when it is pressed.
+    c.text(eng::FontId::font1, x + kPlayLabelDx * xscale, y + kPlayLabelDy * yscale, label_,
+           centred(kTitleScale * xscale, color));
 }
 
 // ---------------------------------------------------------------- terms link
@@ -115,15 +118,10 @@ void terminos::create() {
 }
 
 void terminos::step() {
-    if (!game().input().held) look_pressed(*this, false);
-}
-
-void terminos::pointer_leave() {
-    look_pressed(*this, false);
+    look_pressed(*this, finger_on());
 }
 
 void terminos::press_on() {
-    look_pressed(*this, true);
     const std::string& page = G(*this).shipped.terms_page;
     if (!page.empty()) game().platform().open_url(page);
 }

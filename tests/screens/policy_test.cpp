@@ -93,22 +93,26 @@ TEST_F(PolicyTest, TermsLinkOpensTheTermsPageAndPlaysNoSound) {
     EXPECT_TRUE(sounds_started().empty());
 }
 
-TEST_F(PolicyTest, TermsLinkLooksPressedWhileTheFingerIsOnIt) {
-    first_start();
-    const terminos& link = only<terminos>();
-    const double x = link.x, y = link.y;
-    press(x, y);
-    EXPECT_EQ(link.tint, kPressedTint);
-    EXPECT_LT(link.xscale, 1);
-    step(10);
-    EXPECT_EQ(link.tint, kPressedTint) << "held still on it";
-    move(x, y + 80);
-    EXPECT_EQ(link.tint, eng::kWhite) << "slid off";
-    release(x, y + 80);
-    press(x, y);
-    release(x, y);
-    EXPECT_EQ(link.tint, eng::kWhite);
-    EXPECT_EQ(link.xscale, 1);
+TEST_F(PolicyTest, TheTermsLinkAndThePlayButtonLookPressedWhileTheFingerIsOnThem) {
+    for (const char* kind : {"terminos", "play_policy"}) {
+        SCOPED_TRACE(kind);
+        make_game();
+        first_start();
+        const eng::Instance& button = *first(kind);
+        const double x = button.x, y = button.y;
+        press(x, y);
+        EXPECT_EQ(button.tint, kPressedTint);
+        EXPECT_LT(button.xscale, 1);
+        step(10);
+        EXPECT_EQ(button.tint, kPressedTint) << "held still on it";
+        move(x, y + 80);
+        EXPECT_EQ(button.tint, eng::kWhite) << "slid off";
+        release(x, y + 80);
+        press(x, y);
+        release(x, y);  // the box is not ticked: the play button records the answer and stays
+        EXPECT_EQ(button.tint, eng::kWhite);
+        EXPECT_EQ(button.xscale, 1);
+    }
 }
 
 TEST_F(PolicyTest, LanternsFlickerBeforeTheControllerExistsAndStandStillWhilePlayIsFrozen) {
