@@ -11,9 +11,7 @@ namespace eng {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double seconds_since(Clock::time_point t) {
-    return std::chrono::duration<double>(Clock::now() - t).count();
-}
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 }  // namespace
 
 Game::Game(Platform& platform, uint64_t seed)
@@ -172,15 +170,9 @@ void Game::apply_input() {
                 input_.x = input_.release_x = e.x;
                 input_.y = input_.release_y = e.y;
                 break;
-            case InputEvent::Type::key_back:
-                input_.back = true;
-                break;
-            case InputEvent::Type::key_space:
-                input_.space = true;
-                break;
-            case InputEvent::Type::key_t:
-                input_.t = true;
-                break;
+            case InputEvent::Type::key_back: input_.back = true; break;
+            case InputEvent::Type::key_space: input_.space = true; break;
+            case InputEvent::Type::key_t: input_.t = true; break;
         }
     }
     pending_input_.clear();
@@ -226,8 +218,7 @@ void Game::step() {
         each([&](Instance& i) {
             if (!hears_touch(i)) return;
             i.touch_release();
-            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy))
-                i.release_on();
+            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy)) i.release_on();
         });
     each([&](Instance& i) {
         // Boxes follow the pointer even when the touch is not theirs to hear, so no stale leave
@@ -351,16 +342,12 @@ void Game::draw(Canvas& c) {
     std::vector<Item> items;
     items.reserve(instances_.size() + particle_systems_.size());
     for (size_t k = 0; k < instances_.size(); ++k)
-        if (!instances_[k]->removed_)
-            items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
+        if (!instances_[k]->removed_) items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
     for (auto& s : particle_systems_) items.push_back({s->depth, instances_.size(), nullptr, s.get()});
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     for (const Item& it : items) {
-        if (it.sys)
-            it.sys->draw(c);
-        else if (it.inst->visible)
-            it.inst->draw(c);
+        if (it.sys) it.sys->draw(c);
+        else if (it.inst->visible) it.inst->draw(c);
     }
     rings_.draw(c);
 
@@ -372,9 +359,7 @@ void Game::draw(Canvas& c) {
 
 // ---------------------------------------------------------------- scenes
 
-void Game::start(const std::string& scene) {
-    enter_scene(scene);
-}
+void Game::start(const std::string& scene) { enter_scene(scene); }
 
 void Game::goto_scene(const std::string& scene) {
     scenes_.get(scene);  // a scene that does not exist is our own fault: say so now
@@ -394,9 +379,7 @@ void Game::goto_next_scene() {
     if (const SceneDef* next = scenes_.next_after(scene_)) goto_scene(next->name);
 }
 
-void Game::restart_scene() {
-    goto_scene(scene_);
-}
+void Game::restart_scene() { goto_scene(scene_); }
 
 void Game::leave_scene() {
     each([](Instance& i) { i.scene_end(); });
@@ -427,9 +410,7 @@ void Game::enter_scene(const std::string& name) {
         b = Background{};
         if (l.sprite.empty()) continue;
         b.sprite = sprites_.find(l.sprite);
-        if (!b.sprite)
-            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " +
-                            l.sprite);
+        if (!b.sprite) throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }
