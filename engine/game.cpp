@@ -187,7 +187,19 @@ Instance* Game::find_id(int id) const {
 
 // ---------------------------------------------------------------- the loop
 
+void Game::claim_touch_at(double screen_x, double screen_y) {
+    // Buttons that overlap: the one drawn on top takes the touch.
+    const Instance* owner = nullptr;
+    for (const auto& i : instances_)
+        if (!i->removed_ && i->claims_touch(screen_x, screen_y) && (!owner || i->depth <= owner->depth))
+            owner = i.get();
+    input_.claimed = owner != nullptr;
+    touch_owner_ = owner ? owner->id_ : 0;
+}
+
 void Game::apply_input() {
+    // A claimed touch stays claimed, even after its button has gone, until the finger lifts.
+    if (!input_.held) input_.claimed = false;
     input_.pressed = input_.released = false;
     input_.back = input_.space = input_.t = false;
     for (const InputEvent& e : pending_input_) {
@@ -196,6 +208,7 @@ void Game::apply_input() {
                 input_.pressed = input_.held = true;
                 input_.x = input_.press_x = e.x;
                 input_.y = input_.press_y = e.y;
+                claim_touch_at(e.x, e.y);
                 break;
             case InputEvent::Type::move:
                 input_.x = e.x;
@@ -241,20 +254,34 @@ void Game::step() {
     const double vx = view.x, vy = view.y;
     if (input_.pressed)
         each([&](Instance& i) {
+            i.finger_on_ = false;
+            if (!hears_touch(i)) return;
             i.touch_press();
-            if (!i.removed_ && i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) i.press_on();
+            if (i.removed_ || !i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) return;
+            i.finger_on_ = true;
+            i.press_on();
         });
-    if (input_.held) each([](Instance& i) { i.touch_hold(); });
+    if (input_.held)
+        each([&](Instance& i) {
+            if (hears_touch(i)) i.touch_hold();
+        });
     if (input_.released)
         each([&](Instance& i) {
+            if (!hears_touch(i)) return;
             i.touch_release();
             if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy)) i.release_on();
         });
     each([&](Instance& i) {
+        // Boxes follow the pointer even when the touch is not theirs to hear, so no stale leave
+        // fires once it ends.
         const bool inside = i.bbox().contains(input_.x + vx, input_.y + vy);
         const bool was = i.pointer_inside_;
         i.pointer_inside_ = inside;
-        if (was && !inside) i.pointer_leave();
+        if (!input_.held) i.finger_on_ = false;
+        if (was && !inside) {
+            i.finger_on_ = false;
+            if (hears_touch(i)) i.pointer_leave();
+        }
     });
     if (input_.back) each([](Instance& i) { i.key_back(); });
     if (input_.space) each([](Instance& i) { i.key_space(); });

@@ -146,6 +146,9 @@ private:
     void enter_scene(const std::string& name);
     void leave_scene();
     void apply_input();
+    void claim_touch_at(double screen_x, double screen_y);
+    // Only the button that owns a claimed touch hears it; everyone hears a free one.
+    bool hears_touch(const Instance& i) const { return !input_.claimed || i.id_ == touch_owner_; }
     template <class F>
     void each(F&& f);
     void dispatch_contacts();
@@ -172,6 +175,7 @@ private:
     bool scene_change_pending_ = false;
     double scene_w_ = kScreenW, scene_h_ = kScreenH;
     InputState input_;
+    int touch_owner_ = 0;  // id of the button the present touch belongs to, while input_.claimed
     std::vector<InputEvent> pending_input_;
     std::vector<std::unique_ptr<ParticleSystem>> particle_systems_;
     RingEffects rings_;

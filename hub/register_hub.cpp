@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "hub/animacion_menu.h"
+#include "hub/boton_atras.h"
 #include "hub/controladormenu.h"
 #include "hub/ganotodo.h"
 #include "hub/juego1.h"
@@ -15,4 +16,6 @@ void register_hub_kinds(eng::KindRegistry& kinds) {
     // The blocks drop in from behind it, as from behind the bar it carries.
     kinds.add<solido2>("solido2", {.sprite = "spr_solido2", .depth = -9, .solid = true});
     kinds.add<ganotodo>("ganotodo", {.sprite = "spr_ganotodo", .depth = -100});
+    // Over the blocks that fall past it.
+    kinds.add<boton_atras>("boton_atras", {.sprite = "spr_boton_pausa", .depth = -50, .anim_speed = 0});
 }

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> kPhrasesEs = {
-    "INCREIBLE!",        "ERES EL AMO!",   "TIENES TALENTO!", "ERES EL REY!",
-    "ERES QUIEN MANDA!", "IMPRESIONANTE!", "VAS BIEN!"};
+    "¡INCREÍBLE!",        "¡ERES EL AMO!",   "¡TIENES TALENTO!", "¡ERES EL REY!",
+    "¡ERES QUIEN MANDA!", "¡IMPRESIONANTE!", "¡VAS BIEN!"};
 constexpr std::array<std::string_view, 7> kPhrasesEn = {
     "AWESOME!", "AMAZING!", "YOU ARE THE BEST!", "WELL DONE!", "RIGHT ON!", "MAJESTIC!", "PERFECT!"};
 

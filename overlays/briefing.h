@@ -28,6 +28,9 @@ public:
     void step() override;
     void touch_press() override;
     void touch_release() override;
+    bool claims_touch(double screen_x, double screen_y) const override {
+        return bbox().contains(screen_x, screen_y);
+    }
     void draw(eng::Canvas&) override {}
     void draw_screen(eng::Canvas& c) override;
 };

@@ -36,10 +36,11 @@ void confirm_panel::step() {
         return;
     }
     slide();
-    yes_id = bring_button<yes>(yes_id, -kButtonSpread);
-    no_id = bring_button<no>(no_id, kButtonSpread);
-    carry(yes_id);
+    // Laid out like the reset screen's question: backing out on the left, giving up on the right.
+    no_id = bring_button<no>(no_id, -kButtonSpread);
+    yes_id = bring_button<yes>(yes_id, kButtonSpread);
     carry(no_id);
+    carry(yes_id);
 }
 
 void confirm_panel::draw_screen(eng::Canvas& c) {
@@ -47,11 +48,11 @@ void confirm_panel::draw_screen(eng::Canvas& c) {
 }
 
 std::string_view restart::question() const {
-    return G(*this).idioma == 0 ? "REINICIAR ?" : "RESTART?";
+    return G(*this).idioma == 0 ? "¿REINICIAR?" : "RESTART?";
 }
 
 std::string_view go_menu::question() const {
-    return G(*this).idioma == 0 ? "SALIR?" : "EXIT?";
+    return G(*this).idioma == 0 ? "¿SALIR?" : "EXIT?";
 }
 
 // ---------------------------------------------------------------- buttons

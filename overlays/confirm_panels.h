@@ -38,7 +38,7 @@ protected:
 class yes : public pause_button {
 protected:
     void act() override;
-    std::string_view label() const override { return spanish() ? "SI" : "YES"; }
+    std::string_view label() const override { return spanish() ? "SÍ" : "YES"; }
 };
 
 // Backs out: play goes on.

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::array<const char*, 16> kTauntEs = {
     "ESMÉRATE MÁS",     "NO ES PARA CUALQUIERA", "NO PUDO SER",       "¿ES LO MEJOR QUE TIENES?",
-    "DEBERÍAS MEJORAR", "¿SOLO ESO PUEDES DAR?", "TE FALTA PRÁCTICA", "¡QUE DECEPCIÓN!",
-    "ESO FUE TRISTE",   "!ASÍ NO SE JUEGA!",     "TAL VEZ MAÑANA...", "ESO FUE VERGONZOSO",
+    "DEBERÍAS MEJORAR", "¿SOLO ESO PUEDES DAR?", "TE FALTA PRÁCTICA", "¡QUÉ DECEPCIÓN!",
+    "ESO FUE TRISTE",   "¡ASÍ NO SE JUEGA!",     "TAL VEZ MAÑANA...", "ESO FUE VERGONZOSO",
     "VAS MAL",          "ESTO NO ME GUSTA",      "¡ASÍ NO!",          "ESTO ES FRUSTRANTE"};
 constexpr std::array<const char*, 10> kTauntEn = {"YOU CAN DO BETTER!",
                                                   "THIS IS HORRIBLE!",

@@ -24,19 +24,19 @@ constexpr std::array<std::string_view, 13> kQuestionEn = {"",
                                                           "WHAT DO YOU WAN",
                                                           "WHAT DO YOU WANT?"};
 constexpr std::array<std::string_view, 14> kQuestionEs = {"",
-                                                          "Q",
-                                                          "QU",
-                                                          "QUE ",
-                                                          "QUE DE",
-                                                          "QUE DES",
-                                                          "QUE DESE",
-                                                          "QUE DESEA",
-                                                          "QUE DESEAS ",
-                                                          "QUE DESEAS H",
-                                                          "QUE DESEAS HAC",
-                                                          "QUE DESEAS HACE",
-                                                          "QUE DESEAS HACER",
-                                                          "QUE DESEAS HACER ?"};
+                                                          "¿Q",
+                                                          "¿QU",
+                                                          "¿QUÉ ",
+                                                          "¿QUÉ DE",
+                                                          "¿QUÉ DES",
+                                                          "¿QUÉ DESE",
+                                                          "¿QUÉ DESEA",
+                                                          "¿QUÉ DESEAS ",
+                                                          "¿QUÉ DESEAS H",
+                                                          "¿QUÉ DESEAS HAC",
+                                                          "¿QUÉ DESEAS HACE",
+                                                          "¿QUÉ DESEAS HACER",
+                                                          "¿QUÉ DESEAS HACER?"};
 
 constexpr double kButtonSpread = 384;
 constexpr int kResumeDelay = 5;

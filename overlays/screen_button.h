@@ -12,6 +12,9 @@ public:
     void touch_press() override;
     void touch_hold() override;
     void touch_release() override;
+    bool claims_touch(double screen_x, double screen_y) const override {
+        return under_pointer(screen_x, screen_y);
+    }
     void draw(eng::Canvas&) override {}
     // Its sprite, then its label.
     void draw_screen(eng::Canvas& c) override;

@@ -14,7 +14,7 @@ constexpr std::array<const char*, 15> kPraiseEs = {
     "INCREÍBLE",        "¡NO PODRÍA SER MEJOR!", "TIENES TALENTO",
     "¡ASÍ SE HACE!",    "ERES QUIEN MANDA",      "¡IMPRESIONANTE!",
     "¡VAS BIEN!",       "¡ESO FUE BRILLANTE!",   "ERES UN SER SUPERIOR",
-    "!CUANTO TALENTO!", "SIMPLEMENTE PERFECTO",  "¡ERES GRANDE!",
+    "¡CUÁNTO TALENTO!", "SIMPLEMENTE PERFECTO",  "¡ERES GRANDE!",
     "¡ASÍ SE JUEGA!",   "¡IMPRESIONANTE!",       "ESO ES TALENTO"};
 constexpr std::array<const char*, 10> kPraiseEn = {
     "AWESOME!",  "AMAZING!", "YOU ARE THE BEST!", "WELL DONE!", "RIGHT ON",

@@ -11,7 +11,6 @@ public:
     void step() override;
     void press_on() override;
     void release_on() override;
-    void pointer_leave() override { look_pressed(false); }
 
 protected:
     // The line it slides down to, and how much bigger than its art it is drawn.
@@ -20,8 +19,6 @@ protected:
     virtual void released_over() {}
 
 private:
-    void look_pressed(bool pressed);
     double rest_line_ = 0;
     double size_ = 1;
-    bool pressed_ = false;
 };

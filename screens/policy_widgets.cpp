@@ -4,6 +4,7 @@
 
 #include "assets/palette.h"
 #include "core/globals.h"
+#include "core/press_look.h"
 #include "core/saved_files.h"
 #include "core/scene_groups.h"
 #include "engine/canvas.h"
@@ -82,6 +83,7 @@ void play_policy::create() {
 
 void play_policy::step() {
     frame = G(*this).politica;
+    look_pressed(*this, finger_on());
 }
 
 void play_policy::release_on() {
@@ -98,13 +100,19 @@ void play_policy::draw(eng::Canvas& c) {
     draw_self(c);
     // Greyed until the box is ticked, like the button itself.
     const eng::Color color = shown_frame() == 1 ? palette::white : palette::smoke;
-    c.text(eng::FontId::font1, x + kPlayLabelDx, y + kPlayLabelDy, label_, centred(kTitleScale, color));
+    // The label shrinks with the button when it is pressed.
+    c.text(eng::FontId::font1, x + kPlayLabelDx * xscale, y + kPlayLabelDy * yscale, label_,
+           centred(kTitleScale * xscale, color));
 }
 
 // ---------------------------------------------------------------- terms link
 
 void terminos::create() {
     label_ = texts_for(*this).terms;
+}
+
+void terminos::step() {
+    look_pressed(*this, finger_on());
 }
 
 void terminos::press_on() {
@@ -114,9 +122,12 @@ void terminos::press_on() {
 
 void terminos::draw(eng::Canvas& c) {
     draw_self(c);
-    c.text(eng::FontId::font0, x, y, label_, centred(kLabelScale, palette::sky_bottom));
+    // The label shrinks and darkens with the button when it is pressed.
+    const double scale = kLabelScale * xscale;
+    const eng::Color color = tint == eng::kWhite ? palette::sky_bottom : palette::sky_top;
+    c.text(eng::FontId::font0, x, y, label_, centred(scale, color));
     // Underlined like a link on a web page, so it reads as one.
     const eng::TextSize size = c.text_size(eng::FontId::font0, label_);
-    const double half = size.w * kLabelScale / 2, under = y + size.h * kLabelScale / 2;
-    c.line(x - half, under, x + half, under, 2, palette::sky_bottom);
+    const double half = size.w * scale / 2, under = y + size.h * scale / 2;
+    c.line(x - half, under, x + half, under, 2, color);
 }

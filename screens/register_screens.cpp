@@ -34,8 +34,8 @@ void register_screen_kinds(eng::KindRegistry& kinds) {
     kinds.add<cuadro_vista>("cuadro_vista", {.sprite = "spr_cuadro_vista", .anim_speed = 0});
     kinds.add<luz_temp>("luz_temp", {.sprite = "spr_luz_temp", .anim_speed = 0});
     kinds.add<resetear>("resetear", {.sprite = "spr_resetear", .depth = -100});
-    kinds.add<resetno>("resetno", kPanelButton("spr_resetno"));
-    kinds.add<resetsi>("resetsi", kPanelButton("spr_resetsi"));
+    kinds.add<resetno>("resetno", kPanelButton("spr_no"));
+    kinds.add<resetsi>("resetsi", kPanelButton("spr_yes"));
     kinds.add<ratear>("ratear", {.sprite = "spr_ratear", .depth = -100});
     kinds.add<ratearsi>("ratearsi", kPanelButton("spr_ratearsi"));
     kinds.add<ratearno>("ratearno", kPanelButton("spr_ratearno"));

@@ -118,7 +118,7 @@ TEST_F(HubChampion, TheMessageCreditsTheSongFromTheShippedSettings) {
     ASSERT_FALSE(shipped.song_tribute_to.empty());
     EXPECT_EQ(champion_message(1, "ANA", "LOS TRES"), "CHAMPION!\r\nYOU WON ALL MISSIONS!\r\nSONG BY ANA, TRIBUTE TO LOS TRES");
     EXPECT_EQ(champion_message(0, "ANA", "LOS TRES"),
-              "¡CAMPEÓN!\r\n¡GANASTE TODAS LAS MISIONES!.\r\nMÚSICA DE ANA, TRIBUTO A LOS TRES.");
+              "¡CAMPEÓN!\r\n¡GANASTE TODAS LAS MISIONES!\r\nMÚSICA DE ANA, TRIBUTO A LOS TRES.");
 
     platform.device_language = "es";
     make_game();

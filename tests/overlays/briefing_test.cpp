@@ -83,6 +83,20 @@ TEST_F(OverlayBriefing, AReleaseAnywhereInItsFirstStepEndsIt) {
     EXPECT_EQ(gl().algo, 0);
 }
 
+TEST_F(OverlayBriefing, ATouchBegunOnAnInertMissionButtonStillEndsItOnItsRelease) {
+    // Frozen under the briefing, the buttons claim nothing: the touch stays the briefing's.
+    for (const char* kind : {"boton_restart", "boton_menu"}) {
+        SCOPED_TRACE(kind);
+        make_game();
+        enter_mission_from_hub("room_juego3");
+        const eng::Instance& button = *first(kind);
+        press(button.x, button.y);
+        release(button.x, button.y);
+        EXPECT_EQ(gl().tuto, 0);
+        EXPECT_EQ(gl().receso, 0);
+    }
+}
+
 TEST_F(OverlayBriefing, BackKeyClosesItWithoutPausingAndASecondPressPauses) {
     enter_mission_from_hub();
     back_key();
