@@ -39,15 +39,38 @@ bool engine_value(const PlacedInstance& p, const std::string& name) {
 
 }  // namespace
 
+void Game::check_placed(const Kind& kind, const PlacedInstance& placed, const std::string& object) const {
+    for (const auto& [name, value] : placed.values.all())
+        if (!engine_value(placed, name) && !kind.field(name)) throw DataError(object + ": unknown property " + name);
+    if (placed.shape == PlacedInstance::Shape::tile && !sprites_.find(placed.sprite))
+        throw DataError(object + ": unknown sprite " + placed.sprite);
+}
+
+const SceneData& Game::checked_scene_data(const std::string& name) {
+    const SceneDef& def = scenes_.get(name);
+    static const SceneData kEmpty{};
+    const SceneData& data = def.file.empty() ? kEmpty : scenes_.data(def);
+    for (size_t k = 0; k < data.backgrounds.size(); ++k) {
+        const std::string& sprite = data.backgrounds[k].sprite;
+        if (!sprite.empty() && !sprites_.find(sprite))
+            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + sprite);
+    }
+    const std::string where = name + " (" + def.file + ")";
+    for (const PlacedInstance& p : data.instances) {
+        const std::string object = where + ": object " + std::to_string(p.object_id);
+        const Kind* kind = kinds_.find(p.kind);
+        if (!kind || !kind->make) throw DataError(object + ": unknown kind " + p.kind);
+        check_placed(*kind, p, object + " (" + kind->name + ")");
+    }
+    return data;
+}
+
 Instance* Game::set_up(const Kind& kind, double x, double y, const PlacedInstance* placed,
                        const std::string& scene) {
     if (!kind.make) throw DataError("kind cannot be created: " + kind.name);
     const std::string object =
         placed ? scene + ": object " + std::to_string(placed->object_id) + " (" + kind.name + ")" : "";
-    if (placed)
-        for (const auto& [name, value] : placed->values.all())
-            if (!engine_value(*placed, name) && !kind.field(name))
-                throw DataError(object + ": unknown property " + name);
+    if (placed) check_placed(kind, *placed, object);
     std::unique_ptr<Instance> p = kind.make();
     Instance* raw = p.get();
     raw->game_ = this;
@@ -339,6 +362,8 @@ void Game::step() {
     if (scene_change_pending_) {
         scene_change_pending_ = false;
         const std::string next = pending_scene_;
+        // A scene whose data is bad is found before the one running ends, so the game stays where it was.
+        checked_scene_data(next);
         leave_scene();
         enter_scene(next);
     }
@@ -419,7 +444,7 @@ void Game::goto_scene(const std::string& scene) {
 }
 
 void Game::change_scene_now(const std::string& scene) {
-    scenes_.get(scene);
+    checked_scene_data(scene);
     // A change the old scene asked for would otherwise fire at the end of the next step and undo this one.
     scene_change_pending_ = false;
     leave_scene();
@@ -454,8 +479,7 @@ void Game::leave_scene() {
 
 void Game::enter_scene(const std::string& name) {
     const SceneDef& def = scenes_.get(name);
-    static const SceneData kEmpty{};
-    const SceneData& data = def.file.empty() ? kEmpty : scenes_.data(def);
+    const SceneData& data = checked_scene_data(name);
     scene_ = name;
     scene_w_ = data.width;
     scene_h_ = data.height;
@@ -467,18 +491,12 @@ void Game::enter_scene(const std::string& name) {
         Background& b = backgrounds[k];
         b = Background{};
         if (l.sprite.empty()) continue;
-        b.sprite = sprites_.find(l.sprite);
-        if (!b.sprite) throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + l.sprite);
+        b.sprite = &sprites_.get(l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }
     const std::string where = name + " (" + def.file + ")";
-    for (const PlacedInstance& p : data.instances) {
-        const Kind* kind = kinds_.find(p.kind);
-        if (!kind || !kind->make)
-            throw DataError(where + ": object " + std::to_string(p.object_id) + ": unknown kind " + p.kind);
-        set_up(*kind, p.x, p.y, &p, where);
-    }
+    for (const PlacedInstance& p : data.instances) set_up(kinds_.get(p.kind), p.x, p.y, &p, where);
     if (def.furniture) def.furniture(*this);
     if (def.creation_code) def.creation_code(*this);
     each([](Instance& i) { i.scene_start(); });

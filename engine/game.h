@@ -144,6 +144,10 @@ private:
                      const std::string& scene = {});
     friend class Instance;
     void enter_scene(const std::string& name);
+    // The scene's data, loaded, with every kind, property and sprite it names known to the game;
+    // throws DataError otherwise.
+    const SceneData& checked_scene_data(const std::string& name);
+    void check_placed(const Kind& kind, const PlacedInstance& placed, const std::string& object) const;
     void leave_scene();
     void apply_input();
     void claim_touch_at(double screen_x, double screen_y);

@@ -129,6 +129,29 @@ struct Defaulted : Instance {
 
 }  // namespace
 
+// A change to a scene whose data is bad fails before the running scene ends: the game is still
+// where it was, its instances alive and its end never run.
+TEST_F(GameTest, AFailedSceneChangeLeavesTheGameWhereItWas) {
+    g.kinds().add<Tracker>("tracker");
+    g.kinds().add<Probe>("probe");
+    g.scenes().add({"room_a", "", [](eng::Game& game) { game.create<Tracker>(1, 1); }});
+    for (const char* bad : {"unknown_kind.tmj", "truncated.tmj", "missing.tmj", "unknown_property.tmj"})
+        g.scenes().add({std::string("room_") + bad, fixture_path(std::string("scenes/") + bad), nullptr});
+    g.start("room_a");
+    Tracker* t = g.first<Tracker>();
+    for (const char* bad : {"unknown_kind.tmj", "truncated.tmj", "missing.tmj", "unknown_property.tmj"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(g.change_scene_now(std::string("room_") + bad), eng::DataError);
+        g.goto_scene(std::string("room_") + bad);
+        EXPECT_THROW(g.step(), eng::DataError);
+        EXPECT_EQ(g.scene_name(), "room_a");
+        ASSERT_EQ(g.first<Tracker>(), t);
+        EXPECT_EQ(t->ends, 0);
+    }
+    g.step();  // and it plays on
+    EXPECT_EQ(g.scene_name(), "room_a");
+}
+
 TEST_F(GameTest, KindDefaultsComeBeforeCreateForPlacedAndCreatedInstances) {
     g.kinds().add<Defaulted>("defaulted", {.sprite = "spr_block", .depth = 4, .anim_speed = 0.25});
     start_empty();
