@@ -109,8 +109,9 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     for (const auto& entry : fs::directory_iterator(scenes)) {
         if (entry.path().extension() != ".tmj" || entry.path().filename().string()[0] == '.') continue;
         ++scenes_seen;
-        // Written beside the scenes, so the tileset's relative path comes out the same.
-        const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".tmj");
+        // Written beside the scenes, so the tileset's relative path comes out the same, under a name
+        // no data glob takes: a build running meanwhile must not see a new scene come and go.
+        const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".check");
         const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
                                 " tiled --export-map json '" + entry.path().string() + "' '" +
                                 saved.string() + "' >/dev/null 2>&1";
@@ -122,7 +123,7 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     }
     EXPECT_GT(scenes_seen, 0);
     const fs::path tileset = fs::path(scenes) / "sprites.tsj";
-    const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".tsj");
+    const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".check");
     const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
                             " tiled --export-tileset json '" + tileset.string() + "' '" + saved.string() +
                             "' >/dev/null 2>&1";
