@@ -5,14 +5,19 @@ Usage (from the tree's root, after a build):
 
     tools/tiled_scene.py scenes/room_juego6.tmj [more scenes…]
     tools/tiled_scene.py --tileset-only          # after adding or removing sprite frames
-    tools/tiled_scene.py --check                 # fails when the tileset or a scene is not up to date
+    tools/tiled_scene.py --check                 # fails when a tileset or a scene is not up to date
 
 Options: --game PATH (the built game, default build/release/brindavo), --root DIR (the tree).
 
+Every art folder with sprites (core/art, kit/art, overlays/art, hub/art, screens/art,
+missions/missionNN/art, …) has its own image-collection tileset beside the art, <folder>/art/tiles.tsj:
+one tile per frame (<sprite>/<N>.svg, relative to the tileset). A branch that adds a mission's art
+touches only that mission's tileset, so branches merge without renumbering each other's tiles.
+
 Write a new scene however is handiest (by hand, or in Tiled with point objects whose class is the
 kind), then run this on it. It
-  1. brings scenes/sprites.tsj up to date: one tile per frame of every sprite (…/art/<sprite>/<N>.svg),
-     keeping the number of every tile already there so no scene has to change when art is added;
+  1. brings every tileset up to date, keeping the number of every tile already there and giving new
+     frames new numbers, so no scene has to change when art is added;
   2. turns each point object of a kind with a sprite into a tile object of that sprite's frame
      (the "frame" value) at the place, scale and turn the game draws it (the "xscale", "yscale" and
      "angle" values, or Tiled's rotation), minding that Tiled anchors a tile object at its
@@ -20,9 +25,17 @@ kind), then run this on it. It
   3. turns each point object of a wall or floor kind (one derived from surface_block) into a
      rectangle the size of its kind's sprite box as the values scale it;
   4. moves a "visible" value onto Tiled's own visible flag;
-  5. has Tiled write the file (tiled --export-map), so that the first save from Tiled changes nothing.
+  5. names in the scene only the tilesets its tiles come from, shared folders' first and a mission's
+     last, each starting where Tiled's own saving would start it (after the highest tile number of the
+     one before), and renumbers the tile objects to match: existing tiles are read through whatever
+     tilesets the scene named before, so it is safe to run again;
+  6. has Tiled write the file (tiled --export-map), so that the first save from Tiled changes nothing.
 The game reads all of these back to the very same positions. Kinds without a sprite (controllers)
 stay points. The kinds and their sprites come from the game itself (brindavo --export-kinds).
+
+--tileset-only does steps 1 and 5 for every scene: when a shared tileset gains frames, the scenes that
+name another tileset after it are renumbered. --check changes nothing and says which tileset or scene
+is out of date.
 """
 import argparse
 import json
@@ -308,6 +321,11 @@ def main():
     for path, ts in tilesets.items():
         tiled_export("tileset", ts, path)
     if a.tileset_only or not a.scenes:
+        # A shared tileset that grew runs into the next tileset's numbers in the scenes naming both.
+        for path in scene_files(root):
+            laid = renumbered(path, root, tilesets)
+            if laid != read_json(path):
+                tiled_export("map", laid, path)
         return
     game = a.game or os.path.join(root, "build", "release", "brindavo")
     kinds = json.loads(subprocess.run([game, "--export-kinds", "-"], check=True, capture_output=True, text=True).stdout)
