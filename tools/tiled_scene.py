@@ -225,14 +225,17 @@ class TileRef:
 
 
 def tiles_of_map(scene, scene_dir):
-    """{gid: image} through the tilesets the scene names now (whatever their numbering)."""
+    """[(first tile number, {tile's own number: image})] of the tilesets the scene names now, however
+    they are numbered, by first number."""
     starts = []
     for ref in scene.get("tilesets", []):
-        source = os.path.join(scene_dir, ref["source"])
-        ts = read_json(source)
-        if ts is None:
-            raise SystemExit(f"{source}: missing; the scene's tiles cannot be told apart")
-        base = os.path.dirname(source)
+        if "source" in ref:
+            source = os.path.join(scene_dir, ref["source"])
+            ts, base = read_json(source), os.path.dirname(source)
+            if ts is None:
+                raise SystemExit(f"{source}: missing; the scene's tiles cannot be told apart")
+        else:
+            ts, base = ref, scene_dir  # embedded in the scene
         starts.append((ref["firstgid"], {t["id"]: os.path.normpath(os.path.join(base, t["image"])) for t in ts["tiles"]}))
     return sorted(starts, key=lambda s: s[0])
 
@@ -247,26 +250,27 @@ def image_of(gid, starts, where):
     return TileRef(image, gid & FLIP_BITS)
 
 
-def lay_out(scene, scene_dir, root, tilesets):
+def lay_out(path, scene, root, tilesets):
     """Names only the tilesets the scene's tiles come from, numbered as Tiled numbers them on saving,
     and gives each tile object its number."""
+    scene_dir = os.path.dirname(os.path.abspath(path))
     refs = [o["gid"] for layer in scene["layers"] for o in layer.get("objects", []) if "gid" in o]
     owner = {os.path.normpath(os.path.join(os.path.dirname(path), t["image"])): (path, t["id"])
              for path, ts in tilesets.items() for t in ts["tiles"]}
     for r in refs:
         if r.image not in owner:
-            raise SystemExit(f"{r.image}: a scene shows it, but it is no sprite frame any more")
+            raise SystemExit(f"{path}: shows {r.image}, which is no sprite frame any more")
     used = sorted({owner[r.image][0] for r in refs}, key=lambda p: tileset_order(root, p))
     first, next_first = {}, 1
-    for path in used:
-        first[path] = next_first
-        next_first += max(t["id"] for t in tilesets[path]["tiles"]) + 1
-    scene["tilesets"] = [{"firstgid": first[p], "source": os.path.relpath(p, scene_dir)} for p in used]
+    for tileset in used:
+        first[tileset] = next_first
+        next_first += max(t["id"] for t in tilesets[tileset]["tiles"]) + 1
+    scene["tilesets"] = [{"firstgid": first[t], "source": os.path.relpath(t, scene_dir)} for t in used]
     for layer in scene["layers"]:
         for o in layer.get("objects", []):
             if "gid" in o:
-                path, number = owner[o["gid"].image]
-                o["gid"] = (first[path] + number) | o["gid"].flips
+                tileset, number = owner[o["gid"].image]
+                o["gid"] = (first[tileset] + number) | o["gid"].flips
 
 
 def read_tiles(path, scene):
@@ -286,7 +290,7 @@ def convert_scene(path, root, kinds, sprites, tilesets):
         layer.setdefault("visible", True)
         for obj in layer.get("objects", []):
             convert_object(obj, kinds, sprites, path)
-    lay_out(scene, os.path.dirname(os.path.abspath(path)), root, tilesets)
+    lay_out(path, scene, root, tilesets)
     tiled_export("map", scene, path)
 
 
@@ -294,7 +298,7 @@ def renumbered(path, root, tilesets):
     """The scene with its tile numbers as the tool would lay them out now (after a merge, say)."""
     scene = read_json(path)
     read_tiles(path, scene)
-    lay_out(scene, os.path.dirname(os.path.abspath(path)), root, tilesets)
+    lay_out(path, scene, root, tilesets)
     return scene
 
 
