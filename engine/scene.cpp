@@ -22,9 +22,12 @@ Properties read_properties(const json& j) {
     for (const json& prop : j.at("properties")) {
         const std::string name = prop.at("name").get<std::string>();
         const json& v = prop.at("value");
-        if (v.is_boolean()) p.set(name, v.get<bool>());
-        else if (v.is_number()) p.set(name, v.get<double>());
-        else p.set(name, v.get<std::string>());
+        if (v.is_boolean())
+            p.set(name, v.get<bool>());
+        else if (v.is_number())
+            p.set(name, v.get<double>());
+        else
+            p.set(name, v.get<std::string>());
     }
     return p;
 }
@@ -66,17 +69,22 @@ constexpr uint32_t kFlipX = 0x80000000u, kFlipY = 0x40000000u, kFlipDiagonal = 0
                    kHexTurn = 0x10000000u;
 constexpr uint32_t kFlipBits = kFlipX | kFlipY | kFlipDiagonal | kHexTurn;
 
+// A map's tilesets by their first tile number, each holding its tiles by their own number.
+using Tilesets = std::map<uint32_t, std::map<uint32_t, TileFrame>>;
+
 // The tiles of an image-collection tileset made of sprite frames (…/art/spr_x/3.svg is frame 3 of
-// spr_x), by their number in the map.
-void read_tileset(const json& ref, const Assets& assets, const std::string& map_name,
-                  std::map<uint32_t, TileFrame>& out) {
+// spr_x), with image paths relative to the tileset. A tileset is data like the map, named from
+// the map's own folder.
+void read_tileset(const json& ref, const Assets& assets, const std::string& map_name, Tilesets& out) {
     const uint32_t first = ref.at("firstgid").get<uint32_t>();
     const std::string source = ref.value("source", "");
-    // A tileset is data like the map, named from the map's own folder.
     const std::string name =
         source.empty() ? "" : (std::filesystem::path(map_name).parent_path() / source).lexically_normal().string();
     const std::string where = source.empty() ? "embedded tileset" : name;
     const json ts = source.empty() ? ref : read_json(assets.path(name));
+    if (out.count(first))
+        throw DataError(where + ": another tileset also starts at tile " + std::to_string(first));
+    std::map<uint32_t, TileFrame>& tiles = out[first];
     for (const json& tile : ts.value("tiles", json::array())) {
         const std::filesystem::path image = tile.value("image", "");
         if (image.empty())
@@ -84,16 +92,25 @@ void read_tileset(const json& ref, const Assets& assets, const std::string& map_
         TileFrame f;
         f.sprite = image.parent_path().filename().string();
         const std::string stem = image.stem().string();
-        if (stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos)
+        if (f.sprite.empty() || stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos)
             throw DataError(where + ": tile image " + image.string() +
                             " is not a sprite frame (art/<sprite>/<N>.svg)");
         f.frame = std::stoi(stem);
-        out[first + tile.at("id").get<uint32_t>()] = f;
+        tiles[tile.at("id").get<uint32_t>()] = f;
     }
 }
 
-PlacedInstance read_object(const json& o, const std::map<uint32_t, TileFrame>& tiles,
-                           const std::string& path) {
+// As Tiled reads a tile number: it belongs to the tileset with the greatest first number not above
+// it, so tiles a tileset gained since the map was laid out cannot shadow the next tileset's.
+const TileFrame* find_tile(const Tilesets& tilesets, uint32_t number) {
+    auto owner = tilesets.upper_bound(number);
+    if (owner == tilesets.begin()) return nullptr;
+    --owner;
+    auto tile = owner->second.find(number - owner->first);
+    return tile == owner->second.end() ? nullptr : &tile->second;
+}
+
+PlacedInstance read_object(const json& o, const Tilesets& tiles, const std::string& path) {
     PlacedInstance p;
     p.object_id = o.value("id", 0);
     const std::string what = path + ": object " + std::to_string(p.object_id);
@@ -115,12 +132,11 @@ PlacedInstance read_object(const json& o, const std::map<uint32_t, TileFrame>& t
         if (gid & (kFlipDiagonal | kHexTurn))
             throw DataError(what + " (" + p.kind +
                             "): turn the object instead of flipping its tile diagonally");
-        auto it = tiles.find(gid & ~kFlipBits);
-        if (it == tiles.end())
-            throw DataError(what + " (" + p.kind + "): no tile " + std::to_string(gid & ~kFlipBits));
+        const TileFrame* tile = find_tile(tiles, gid & ~kFlipBits);
+        if (!tile) throw DataError(what + " (" + p.kind + "): no tile " + std::to_string(gid & ~kFlipBits));
         p.shape = PlacedInstance::Shape::tile;
-        p.sprite = it->second.sprite;
-        p.frame = it->second.frame;
+        p.sprite = tile->sprite;
+        p.frame = tile->frame;
         p.flip_x = (gid & kFlipX) != 0;
         p.flip_y = (gid & kFlipY) != 0;
     } else if (!o.value("point", false) && p.width > 0 && p.height > 0) {
@@ -199,7 +215,7 @@ SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
         d.view_x = mp.number("view_x", 0);
         d.view_y = mp.number("view_y", 0);
         if (d.physics_scale <= 0) throw DataError(path + ": physics_scale must be positive");
-        std::map<uint32_t, TileFrame> tiles;
+        Tilesets tiles;
         for (const json& ref : m.value("tilesets", json::array()))
             read_tileset(ref, assets, name, tiles);
         size_t image_layers = 0;

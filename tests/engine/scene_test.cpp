@@ -1,4 +1,13 @@
 // Scenes: placed instances from Tiled maps, scene changes, restart, persistence, our own data faults.
+#include "engine/scene.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
 #include "test_game.h"
 
 using namespace enginetest;
@@ -190,6 +199,55 @@ TEST_F(GameTest, TileAndRectangleObjectsGiveSpriteScaleDepthVisibilityAndFields)
     EXPECT_DOUBLE_EQ(box.t, 300);
     EXPECT_DOUBLE_EQ(box.r, 380);
     EXPECT_DOUBLE_EQ(box.b, 340);
+}
+
+// Each art folder has a tileset of its own and a map names several. A tileset that gained a frame
+// since the map was laid out runs into the next one's numbers; Tiled gives such a number to the
+// later tileset, and so must we. The fixture's file tileset (three frames, images relative to it)
+// starts at 1, the embedded one (spr_block) at 3.
+TEST(TiledScene, TileNumbersResolveThroughSeveralTilesetsAsTiledReadsThem) {
+    const eng::SceneData d = eng::load_tiled_scene(testdata::fixtures(), fixture_path("scenes/two_tilesets.tmj"));
+    struct Want {
+        const char* sprite;
+        int frame;
+        bool flip_x;
+    };
+    const Want want[] = {{"spr_anim", 3, false}, {"spr_block", 0, true}, {"spr_anim", 0, false}};
+    ASSERT_EQ(d.instances.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(d.instances[i].sprite, want[i].sprite) << "object " << i + 1;
+        EXPECT_EQ(d.instances[i].frame, want[i].frame) << "object " << i + 1;
+        EXPECT_EQ(d.instances[i].flip_x, want[i].flip_x) << "object " << i + 1;
+    }
+}
+
+TEST(TiledScene, ATileNumberNoTilesetHoldsOrTwoTilesetsStartingTogetherAreDataErrors) {
+    const eng::Assets fixtures = testdata::fixtures();
+    std::ifstream in(fixtures.path(fixture_path("scenes/two_tilesets.tmj")));
+    const nlohmann::json good = nlohmann::json::parse(in);
+    nlohmann::json past_end = good, same_start = good;
+    past_end["layers"][0]["objects"][0]["gid"] = 4;  // the embedded tileset has one tile
+    same_start["tilesets"][1]["firstgid"] = 1;
+    for (const auto& [map, words] :
+         {std::pair{past_end, std::vector<std::string>{"object 1", "no tile 4"}},
+          std::pair{same_start, std::vector<std::string>{"also starts at tile 1"}}}) {
+        // Beside the fixture, so the tileset's relative path still holds, under a name no data glob
+        // takes, and known only to this test's own list of files.
+        const std::string name = fixture_path("scenes/.broken_" + std::to_string(::getpid()) + ".check");
+        eng::DataManifest listed = fixtures.manifest();
+        listed.scenes.push_back(name);
+        const eng::Assets data(fixtures.root(), listed);
+        const std::string path = data.path(name);
+        std::ofstream(path) << map.dump();
+        try {
+            eng::load_tiled_scene(data, name);
+            ADD_FAILURE() << map["tilesets"].dump() << " loaded";
+        } catch (const eng::DataError& e) {
+            for (const std::string& word : words)
+                EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(GameTest, AValueTheKindDoesNotTakeNamesTheSceneTheObjectAndTheProperty) {

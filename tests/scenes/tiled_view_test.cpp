@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "app/game_content.h"
@@ -97,42 +98,44 @@ TEST(TiledView, EverySceneShowsItsObjectsDrawnByTiled) {
     EXPECT_GT(checked, 30) << "the game's scenes place far more visible objects";
 }
 
-// The first save from Tiled must not rewrite a scene: each is already in the layout Tiled writes,
-// and the tileset holds every sprite frame of the game.
+// The first save from Tiled must not rewrite a scene or a tileset: each is already in the layout
+// Tiled writes, and every art folder's tileset holds each of its sprite frames.
 TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     const std::string scenes = testdata::source_file("scenes");
-    auto read = [](const std::string& path) {
+    auto read = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    int scenes_seen = 0;
+    // Saved beside the original, so the relative paths inside come out the same.
+    auto saved_by_tiled = [&](const char* what, const fs::path& file) {
+        // Written beside the file, so relative paths come out the same, under a name no data glob
+        // takes: a build running meanwhile must not see a new scene or tileset come and go.
+        const fs::path saved = file.parent_path() / (".layout_check_" + std::to_string(::getpid()) + ".check");
+        const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
+                                " tiled --export-" + what + " json '" + file.string() + "' '" +
+                                saved.string() + "' >/dev/null 2>&1";
+        const bool ok = std::system(cmd.c_str()) == 0;
+        std::string again = ok ? read(saved) : "";
+        fs::remove(saved);
+        EXPECT_TRUE(ok) << "tiled could not save " << file;
+        return again;
+    };
+    std::set<fs::path> tilesets;
     for (const auto& entry : fs::directory_iterator(scenes)) {
         if (entry.path().extension() != ".tmj" || entry.path().filename().string()[0] == '.') continue;
-        ++scenes_seen;
-        // Written beside the scenes, so the tileset's relative path comes out the same, under a name
-        // no data glob takes: a build running meanwhile must not see a new scene come and go.
-        const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".check");
-        const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
-                                " tiled --export-map json '" + entry.path().string() + "' '" +
-                                saved.string() + "' >/dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << "tiled could not save " << entry.path();
-        const std::string again = read(saved.string());
-        fs::remove(saved);
-        EXPECT_EQ(again, read(entry.path().string()))
+        EXPECT_EQ(saved_by_tiled("map", entry.path()), read(entry.path()))
             << entry.path().filename() << " is not as Tiled saves it: run tools/tiled_scene.py on it";
+        std::ifstream in(entry.path());
+        const json map = json::parse(in);
+        for (const json& ref : map.at("tilesets"))
+            tilesets.insert(fs::weakly_canonical(fs::path(scenes) / ref.at("source").get<std::string>()));
     }
-    EXPECT_GT(scenes_seen, 0);
-    const fs::path tileset = fs::path(scenes) / "sprites.tsj";
-    const fs::path saved = fs::path(scenes) / (".layout_check_" + std::to_string(::getpid()) + ".check");
-    const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
-                            " tiled --export-tileset json '" + tileset.string() + "' '" + saved.string() +
-                            "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "tiled could not save the tileset";
-    const std::string tileset_again = read(saved.string());
-    fs::remove(saved);
-    EXPECT_EQ(tileset_again, read(tileset.string())) << "sprites.tsj is not as Tiled saves it";
+    EXPECT_FALSE(tilesets.empty());
+    for (const fs::path& tileset : tilesets)
+        EXPECT_EQ(saved_by_tiled("tileset", tileset), read(tileset))
+            << tileset << " is not as Tiled saves it";
     const std::string check =
         "python3 '" + testdata::source_file("tools/tiled_scene.py") + "' --check";
-    EXPECT_EQ(std::system(check.c_str()), 0)
-        << "scenes/sprites.tsj lacks sprite frames: tools/tiled_scene.py --tileset-only";
+    EXPECT_EQ(std::system(check.c_str()), 0) << "a tileset lacks sprite frames or a scene's tile numbers are "
+                                                "not laid out: see what tools/tiled_scene.py --check says";
 }
