@@ -99,7 +99,13 @@ Instance* Game::set_up(const Kind& kind, double x, double y, const PlacedInstanc
     raw->x = raw->xstart = raw->xprevious = x;
     raw->y = raw->ystart = raw->yprevious = y;
     instances_.push_back(std::move(p));
-    raw->create();
+    try {
+        raw->create();
+    } catch (const DataError& e) {
+        // A body the scene made too small, say: the fault is the scene's, so it names the object.
+        if (!placed) throw;
+        throw DataError(object + ": " + e.what());
+    }
     if (!placed || raw->removed_) return raw;
     for (const auto& [name, value] : placed->values.all()) {
         const Field* f = kind.field(name);

@@ -32,12 +32,25 @@ Properties read_properties(const json& j) {
     return p;
 }
 
-Color parse_color(const std::string& s, const std::string& file) {
-    // #RRGGBB or #AARRGGBB
-    if (s.size() != 7 && s.size() != 9) throw DataError(file + ": bad colour " + s);
-    const std::string rgb = s.substr(s.size() - 6);
-    return Color::hex(uint32_t(std::stoul(rgb, nullptr, 16)));
+Color parse_color(const std::string& s, const std::string& where) {
+    // #RRGGBB or #AARRGGBB, every digit hexadecimal: "#12345Z" is no colour at all.
+    const bool shaped = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!shaped) throw DataError(where + ": bad colour " + s + " (expected #RRGGBB or #AARRGGBB)");
+    return Color::hex(uint32_t(std::stoul(s.substr(s.size() - 6), nullptr, 16)));
 }
+
+// Scene values far beyond any the game could use (1e300 as a position or a scale) would reach the
+// physics engine, which stops the program on them; they are data faults instead.
+double within(double v, double lo, double hi, const std::string& what) {
+    if (!std::isfinite(v) || v < lo || v > hi)
+        throw DataError(what + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " .. " +
+                        std::to_string(hi));
+    return v;
+}
+
+constexpr double kFarthest = 1e6;   // units from the scene's origin
+constexpr double kLargestScale = 1e4;
 
 // An image layer shows a sprite: the sprite's name is the folder of the frame it points at
 // (…/art/spr_sky/0.svg is spr_sky), unless a "sprite" property names it.
@@ -50,6 +63,7 @@ std::string layer_sprite(const json& layer, const Properties& props) {
 }
 
 json read_json(const std::string& path) {
+    if (std::filesystem::is_directory(path)) throw DataError(path + ": a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path + ": cannot open");
     try {
@@ -117,13 +131,18 @@ PlacedInstance read_object(const json& o, const Tilesets& tiles, const std::stri
     p.kind = o.value("type", "");
     if (p.kind.empty()) p.kind = o.value("class", "");
     if (p.kind.empty()) throw DataError(what + " has no class");
-    p.x = o.at("x").get<double>();
-    p.y = o.at("y").get<double>();
-    p.width = o.value("width", 0.0);
-    p.height = o.value("height", 0.0);
-    p.rotation = o.value("rotation", 0.0);
+    p.x = within(o.at("x").get<double>(), -kFarthest, kFarthest, what + ": x");
+    p.y = within(o.at("y").get<double>(), -kFarthest, kFarthest, what + ": y");
+    p.width = within(o.value("width", 0.0), 0, kFarthest, what + ": width");
+    p.height = within(o.value("height", 0.0), 0, kFarthest, what + ": height");
+    p.rotation = within(o.value("rotation", 0.0), -kFarthest, kFarthest, what + ": rotation");
     p.visible = o.value("visible", true);
     p.values = read_properties(o);
+    for (const auto& [name, limit] : {std::pair{"xscale", kLargestScale}, std::pair{"yscale", kLargestScale},
+                                      std::pair{"angle", kFarthest}, std::pair{"frame", kFarthest},
+                                      std::pair{"depth", kFarthest}, std::pair{"alpha", 1.0}})
+        if (p.values.has(name)) within(p.values.number(name, 0), name == std::string("alpha") ? 0 : -limit, limit,
+                                       what + ": " + name);
     for (const char* shape : {"ellipse", "polygon", "polyline", "text"})
         if (o.contains(shape))
             throw DataError(what + " (" + p.kind + "): a " + shape + " cannot place an instance");
@@ -198,6 +217,7 @@ Placement place(const PlacedInstance& p, const Sprite* sprite) {
 
 SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
     const std::string path = assets.path(name);
+    if (std::filesystem::is_directory(path)) throw DataError(path + ": a folder, not a scene file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path + ": cannot open scene file");
     SceneData d;
@@ -207,14 +227,17 @@ SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
         const double tw = m.value("tilewidth", 1.0), th = m.value("tileheight", 1.0);
         d.width = m.at("width").get<double>() * tw;
         d.height = m.at("height").get<double>() * th;
-        if (m.contains("backgroundcolor")) d.background_color = parse_color(m["backgroundcolor"], path);
+        within(d.width, 1, kFarthest, path + ": width");
+        within(d.height, 1, kFarthest, path + ": height");
+        if (m.contains("backgroundcolor"))
+            d.background_color = parse_color(m["backgroundcolor"], path + ": backgroundcolor");
         const Properties mp = read_properties(m);
-        d.gravity_x = mp.number("gravity_x", 0);
-        d.gravity_y = mp.number("gravity_y", 10);
-        d.physics_scale = mp.number("physics_scale", 0.1);
-        d.view_x = mp.number("view_x", 0);
-        d.view_y = mp.number("view_y", 0);
-        if (d.physics_scale <= 0) throw DataError(path + ": physics_scale must be positive");
+        // Gravity in m/s², the scale in metres per unit: generous bounds around what a world can hold.
+        d.gravity_x = within(mp.number("gravity_x", 0), -1e4, 1e4, path + ": gravity_x");
+        d.gravity_y = within(mp.number("gravity_y", 10), -1e4, 1e4, path + ": gravity_y");
+        d.physics_scale = within(mp.number("physics_scale", 0.1), 1e-4, 100, path + ": physics_scale");
+        d.view_x = within(mp.number("view_x", 0), -kFarthest, kFarthest, path + ": view_x");
+        d.view_y = within(mp.number("view_y", 0), -kFarthest, kFarthest, path + ": view_y");
         Tilesets tiles;
         for (const json& ref : m.value("tilesets", json::array()))
             read_tileset(ref, assets, name, tiles);
@@ -232,8 +255,8 @@ SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
                 b.tile_x = layer.value("repeatx", false);
                 b.tile_y = layer.value("repeaty", false);
                 b.visible = layer.value("visible", true);
-                b.hspeed = lp.number("hspeed", 0);
-                b.vspeed = lp.number("vspeed", 0);
+                b.hspeed = within(lp.number("hspeed", 0), -kFarthest, kFarthest, path + ": layer hspeed");
+                b.vspeed = within(lp.number("vspeed", 0), -kFarthest, kFarthest, path + ": layer vspeed");
             } else if (type == "objectgroup") {
                 for (const json& o : layer.at("objects")) d.instances.push_back(read_object(o, tiles, path));
             }

@@ -272,3 +272,108 @@ TEST_F(GameTest, AValueTheKindDoesNotTakeNamesTheSceneTheObjectAndTheProperty) {
         }
     }
 }
+
+namespace {
+
+struct Bodied : Instance {
+    void create() override { set_body(game().physics().make_body(*this, {})); }
+};
+
+// A scene file of the test's own, in a folder of its own, listed as the only data there.
+class WrittenScene {
+public:
+    explicit WrittenScene(const nlohmann::json& map)
+        : root_(std::filesystem::temp_directory_path() /
+                ("brindavo_written_scene_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::create_directories(root_);
+        std::ofstream(root_ / "bad.tmj") << map.dump();
+    }
+    ~WrittenScene() { std::filesystem::remove_all(root_); }
+    eng::Assets assets() const {
+        eng::DataManifest m;
+        m.scenes = {"bad.tmj", "folder.tmj"};
+        return eng::Assets(root_.string(), m);
+    }
+    void make_folder_scene() const { std::filesystem::create_directories(root_ / "folder.tmj"); }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace
+
+// Values no scene of the game could mean, however they got into the file, are faults that name the
+// file and the value, never a crash inside the physics engine; the same for a colour that is none.
+TEST(TiledScene, ValuesBeyondAnyUseAndMalformedColoursAreDataErrors) {
+    std::ifstream in(testdata::fixtures().path(fixture_path("scenes/placed.tmj")));
+    const nlohmann::json good = nlohmann::json::parse(in);
+    using Change = std::function<void(nlohmann::json&)>;
+    const auto map_property = [](const char* name, double v) {
+        return Change([=](nlohmann::json& m) {
+            m["properties"].push_back({{"name", name}, {"type", "float"}, {"value", v}});
+        });
+    };
+    const auto object_value = [](const char* name, double v) {
+        return Change([=](nlohmann::json& m) { m["layers"][1]["objects"][1][name] = v; });
+    };
+    const auto object_property = [](const char* name, double v) {
+        return Change([=](nlohmann::json& m) {
+            m["layers"][1]["objects"][1]["properties"].push_back({{"name", name}, {"type", "float"}, {"value", v}});
+        });
+    };
+    struct Case {
+        const char* what;
+        Change change;
+    };
+    const Case cases[] = {
+        {"physics_scale", map_property("physics_scale", 1e300)},
+        {"physics_scale", map_property("physics_scale", 0)},
+        {"gravity_y", map_property("gravity_y", 1e308)},
+        {"object 2: x", object_value("x", 1e300)},
+        {"object 2: y", object_value("y", -1e300)},
+        {"object 2: rotation", object_value("rotation", 1e308)},
+        {"object 2: xscale", object_property("xscale", 1e308)},
+        {"object 2: angle", object_property("angle", -1e308)},
+        {"backgroundcolor", [](nlohmann::json& m) { m["backgroundcolor"] = "#zzzzzz"; }},
+        {"backgroundcolor", [](nlohmann::json& m) { m["backgroundcolor"] = "#12345Z"; }},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json map = good;
+        c.change(map);
+        const WrittenScene scene(map);
+        try {
+            eng::load_tiled_scene(scene.assets(), "bad.tmj");
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const eng::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("bad.tmj"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+        }
+    }
+    const WrittenScene scene(good);
+    scene.make_folder_scene();
+    try {
+        eng::load_tiled_scene(scene.assets(), "folder.tmj");
+        ADD_FAILURE() << "a folder loaded as a scene";
+    } catch (const eng::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("folder.tmj: a folder"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(GameTest, ABodyTheSceneMadeTooSmallNamesTheSceneAndTheObject) {
+    g.kinds().add<Bodied>("probe", {.sprite = "spr_block"});
+    std::ifstream in(testdata::fixtures().path(fixture_path("scenes/placed.tmj")));
+    nlohmann::json map = nlohmann::json::parse(in);
+    for (auto& o : map["layers"][1]["objects"]) o["properties"].erase(0);  // no "tag": Bodied has no fields
+    map["layers"][1]["objects"][1]["properties"] = {{{"name", "xscale"}, {"type", "float"}, {"value", 1e-9}}};
+    const WrittenScene scene(map);
+    g.set_assets(scene.assets());
+    g.scenes().add({"room_tiny", "bad.tmj", nullptr});
+    try {
+        g.start("room_tiny");
+        ADD_FAILURE() << "a body of no size was made";
+    } catch (const eng::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("room_tiny (bad.tmj): object 2 (probe)"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("too small"), std::string::npos) << e.what();
+    }
+}
