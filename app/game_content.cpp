@@ -5,6 +5,7 @@
 
 #include "core/core_kinds.h"
 #include "core/globals.h"
+#include "core/sound_names.h"
 #include "core/scene_groups.h"
 #include "core/shipped_settings.h"
 #include "hub/register_hub.h"
@@ -44,6 +45,7 @@ void install_game(eng::Game& g, const InstallContext& ctx, Startup& startup) {
     const eng::DataManifest& data = g.assets().manifest();
     g.sprites().load(g.assets(), data.sprites);
     g.sounds().load_recipes(g.assets(), data.sounds);
+    check_sound_bank(g.sounds(), g.assets());
     auto globals = std::make_unique<Globals>(g.platform().language());
     globals->storage.set_dir(ctx.data_dir);
     globals->shipped = bv::read_shipped_settings(bv::shipped_settings_path(g.assets()));

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/sound_names.h"
 #include "engine/audio.h"
 #include "engine/synth.h"
 #include "engine/types.h"
@@ -25,11 +26,7 @@ const std::vector<std::string> kCodeFolders = {"core",    "kit",      "overlays"
 const int kFullScale = int(std::lround(eng::synth::kPeak * 32767));
 
 std::vector<std::string> committed_names() {
-    std::ifstream in(kSource / "tests/data/sound_names.txt");
-    std::vector<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.push_back(line);
-    return names;
+    return sound_names_played(testdata::game());
 }
 
 // String literals in the code that name a sound: "snd_..." or one of the known names written
@@ -133,4 +130,21 @@ TEST_F(SoundBankContent, SoundsFitHowTheGamePlaysThem) {
     const double song_seconds = bank->duration_steps("snd_champion") / eng::kStepsPerSecond;
     EXPECT_GE(song_seconds, 40);
     EXPECT_LE(song_seconds, 60);
+}
+
+TEST(SoundBankStartUp, ABankLackingASoundTheGamePlaysIsFoundAtOnce) {
+    const eng::Assets data = testdata::game();
+    eng::SoundBank full;
+    full.load_recipes(data, data.manifest().sounds);
+    EXPECT_NO_THROW(check_sound_bank(full, data));
+    std::vector<std::string> all_but_one = data.manifest().sounds;
+    all_but_one.erase(std::find(all_but_one.begin(), all_but_one.end(), "assets/sounds/snd_coin.json"));
+    eng::SoundBank lacking;
+    lacking.load_recipes(data, all_but_one);
+    try {
+        check_sound_bank(lacking, data);
+        ADD_FAILURE() << "a bank without snd_coin passed";
+    } catch (const eng::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("snd_coin"), std::string::npos) << e.what();
+    }
 }
