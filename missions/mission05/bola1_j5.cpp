@@ -43,6 +43,7 @@ void bola1_j5::timer(int index) {
 
 void bola1_j5::step() {
     if (!kit::play_runs(*this)) return;
+    if (movimiento == 1 && !warned_ && tiempobajar <= kTellSteps) let_go_of_the_catch();
     if (movimiento == 1 && tiempobajar <= 0) y += variablebajar;
     if (movimiento == -1) y -= kRiseSpeed;
     if (tiempobajar > -1) tiempobajar -= 1;
@@ -67,10 +68,20 @@ void bola1_j5::reach_top() {
     }
 }
 
+// The warning comes within the drop's own timing; only a wait that the rise left shorter than the
+// warning is stretched to it, so no drop ever comes without one.
+void bola1_j5::let_go_of_the_catch() {
+    warned_ = true;
+    tiempobajar = std::max(tiempobajar, double(kTellSteps));
+    y += kTellJolt;
+    play_sound(game(), "snd_tap");
+}
+
 void bola1_j5::reach_bottom() {
     movimiento = -1;
+    warned_ = false;
     eng::Random& rng = game().rng();
-    variablebajar = rng.range(15, 40);
+    variablebajar = rng.range(kSlowestDrop, kFastestDrop);
     tiempobajar = rng.range(50, 200);
     if (puedosonarcaida == 1) {
         play_sound(game(), "snd_bajoj5");

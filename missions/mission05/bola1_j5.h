@@ -8,6 +8,11 @@ public:
     static constexpr double kRiseSpeed = 10;  // units per step while the winch hauls it up
     static constexpr int kTickSteps = 10;     // between two clicks of the winch's ratchet
     static constexpr double kRearmSound = 5;  // distance from the sills before the next slam sounds
+    // The catch lets go with a click and a jolt this many steps before the ball falls, so the eye
+    // and the ear get a warning; with the fastest drop that still leaves 0.4 s to the head.
+    static constexpr int kTellSteps = 10;
+    static constexpr double kTellJolt = 6;  // units the ball slips down as the catch lets go
+    static constexpr double kSlowestDrop = 15, kFastestDrop = 30;  // fall speeds drawn on the sills
 
     int puedosumarpunto = 0;  // 1 after a drop, until its point is counted at the top
     // 1 falling (once its wait is over), -1 rising, 0 still until it first meets the pulley
@@ -25,8 +30,10 @@ public:
     void draw(eng::Canvas& c) override;
 
 private:
+    bool warned_ = false;  // the catch has let go for this drop
     void reach_top();
     void reach_bottom();
+    void let_go_of_the_catch();
     void draw_shadow(eng::Canvas& c, const eng::Instance& pulley, const eng::Instance& sills) const;
     void draw_chain(eng::Canvas& c, const eng::Instance& pulley) const;
 };

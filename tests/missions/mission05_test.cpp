@@ -122,18 +122,76 @@ TEST(Mission5, TheBallSlammingOntoTheDuckedDiggerDoesNoHarmAndScoresOnItsWayBack
     EXPECT_GE(count_of(sounds, "snd_tictacj5"), 3) << "the ratchet clicks while the winch hauls";
 
     // It hangs at the pulley for what is left of the wait drawn on the sills: the rise used up
-    // the rest. Hanging there it neither scores again nor clicks.
-    ASSERT_GT(wait_drawn, since_sills + 5) << "this seed's ball has a wait left at the top";
+    // the rest. Hanging there it neither scores again nor clicks; the catch lets go with a jolt
+    // a few steps before the drop.
+    ASSERT_GT(wait_drawn, since_sills + bola1_j5::kTellSteps + 5)
+        << "this seed's ball has a wait left at the top";
     const double hanging_at = ball->y;
     while (ball->y == hanging_at && since_sills < 400) {
         run.step();
         ++since_sills;
     }
-    EXPECT_EQ(since_sills, int(std::ceil(wait_drawn)) + 1) << "steps from the sills to the next drop";
+    EXPECT_EQ(since_sills, int(std::ceil(wait_drawn)) + 1 - bola1_j5::kTellSteps)
+        << "steps from the sills to the catch letting go";
     EXPECT_EQ(run.globals().puntajej[5], 1);
     const auto hanging_sounds = run.game().sounds().take_started();
     EXPECT_EQ(count_of(hanging_sounds, "snd_tictacj5"), 0);
+    EXPECT_EQ(count_of(hanging_sounds, "snd_tap"), 1) << "the catch clicks as it lets go";
     EXPECT_EQ(run.globals().perder, 0);
+}
+
+// A newcomer must see or hear a drop coming: whatever the speed, 0.4 s (24 steps) pass from the
+// ball's first movement, the catch's jolt, to the moment it would reach the digger's head, and
+// the drop itself keeps its own timing.
+TEST(Mission5, EveryDropGivesAWarningThatLeavesTimeToDuck) {
+    for (double speed : {bola1_j5::kSlowestDrop, 22.0, bola1_j5::kFastestDrop - 0.01}) {
+        for (double wait : {3.0, 60.0}) {  // a wait the rise left short, and a long one
+            MissionRun run(kScene, 1);
+            run.dismiss_briefing();
+            bola1_j5* ball = ball_of(run);
+            jugador1j5* digger = digger_of(run);
+            ASSERT_GT(steps_until(run, 200, [&] { return ball->movimiento == 1; }), 0);
+            const double head = digger->bbox().t;
+            digger->destroy();  // only the ball's path is watched
+            ball->variablebajar = speed;
+            ball->tiempobajar = wait;
+            const double hanging_at = ball->y;
+            run.game().sounds().take_started();
+            const int jolt = steps_until(run, 200, [&] { return ball->y != hanging_at; });
+            ASSERT_GT(jolt, 0);
+            EXPECT_EQ(count_of(run.game().sounds().take_started(), "snd_tap"), 1);
+            if (wait > bola1_j5::kTellSteps) {
+                EXPECT_EQ(jolt, int(wait) - bola1_j5::kTellSteps + 1) << "the warning is within the wait";
+            }
+            const int to_head = steps_until(run, 200, [&] { return ball->bbox().b >= head; });
+            ASSERT_GT(to_head, 0);
+            EXPECT_GE(to_head, 24) << "speed " << speed << ", wait " << wait;
+        }
+    }
+}
+
+// Someone who only reacts, a quarter of a second after the ball first moves, and then ducks when
+// it is close, wins: the warning is enough.
+TEST(Mission5, APlayerWhoReactsToTheWarningWins) {
+    for (uint64_t seed : missiontest::kBotSeeds) {
+        MissionRun run(kScene, seed);
+        run.dismiss_briefing();
+        mission05bot::DuckingBot bot;
+        constexpr int kReaction = 15;
+        double hanging_at = -1;
+        int moving_for = -1;  // steps since the ball left its hanging place; -1 while it hangs or rises
+        run.play_until_end(mission05bot::kMinuteOfPlay, [&](MissionRun& r) {
+            const eng::Instance* ball = r.first("bola1_j5");
+            if (!ball) return;
+            if (hanging_at < 0 || ball->y < hanging_at)
+                hanging_at = ball->y, moving_for = -1;
+            else if (ball->y > hanging_at && moving_for < 0)
+                moving_for = 0;
+            if (moving_for >= 0) ++moving_for;
+            if (moving_for > kReaction) bot(r);
+        });
+        EXPECT_EQ(run.globals().ganar, 1) << "seed " << seed;
+    }
 }
 
 // Sunk deep into the sills, the ball touches them for several steps on its way back up.
