@@ -24,7 +24,9 @@ constexpr double kUnitsPerStepInMetresPerSecond = 60;
 constexpr double kNoLimit = 1e9;
 // His shadow fades as he rises above what he would land on.
 constexpr double kShadowFade = 250;
-constexpr double kShadowAlpha = 0.55;
+constexpr double kShadowAlpha = 1;
+// It lies on the face of the pillar's cap, just under its top edge.
+constexpr double kShadowDrop = 5;
 
 // Play still counts as running in the step a flag rises (the freeze sum follows in madre's next
 // step): nothing may lose a mission that has just been won, or the other way round.
@@ -129,7 +131,7 @@ void agente_spring::draw(eng::Canvas& c) {
     for (const solido* s : game().all<solido>()) consider(*s);
     if (ground < kNoLimit && alpha > 0) {
         const double fade = std::clamp(1 - (ground - y) / kShadowFade, 0.0, 1.0);
-        c.sprite("spr_sombraj1j1", 0, x, ground, 0.8 * (0.6 + 0.4 * fade), 0.22, 0, eng::kWhite,
+        c.sprite("spr_sombraj1j1", 0, x, ground + kShadowDrop, 0.6 + 0.5 * fade, 0.3, 0, eng::kWhite,
                  kShadowAlpha * fade * alpha);
     }
     draw_self(c);
