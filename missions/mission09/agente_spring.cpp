@@ -16,11 +16,10 @@
 
 namespace {
 // With this weight the full squeeze's upward 0.7 N·s starts him at 11 units per step: under the
-// scene's gravity he rises about 180 units and covers about 310 on the level, so a full squeeze
-// carries him past the next pillar into the lava and the right squeeze is somewhere between two
-// thirds and nine tenths of it.
+// scene's gravity he rises about 180 units and covers about 310 on the level. A full squeeze
+// carries him past the next pillar into the lava; each pillar is reached by holding somewhere
+// between 60 and 95 steps, a window of half a second or more.
 constexpr double kFullLaunchUp = 11;  // units per step
-constexpr double kUnitsPerStepInMetresPerSecond = 60;
 constexpr double kNoLimit = 1e9;
 // His shadow fades as he rises above what he would land on.
 constexpr double kShadowFade = 250;
@@ -41,8 +40,7 @@ void agente_spring::create() {
     eng::PhysicsWorld& world = game().physics();
     const eng::Rect box = bbox();
     const double area_m2 = box.width() * world.scale() * box.height() * world.scale();
-    const double mass_kg =
-        kPushUp * kFullySqueezed / (kFullLaunchUp * world.scale() * kUnitsPerStepInMetresPerSecond);
+    const double mass_kg = kPushUp * kFullySqueezed / (kFullLaunchUp * world.scale() * eng::kStepsPerSecond);
     eng::BodyDef def;
     def.density = mass_kg / area_m2;
     def.friction = 1;     // he lands where he comes down instead of skating off the edge
