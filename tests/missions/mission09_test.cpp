@@ -326,11 +326,13 @@ TEST(Mission9Jump, LandingOnAPlatformScoresTwiceItsPlace) {
     EXPECT_EQ(run.globals().ganar, 0);
 }
 
-// The door wins ten steps after he first touches it, not at once, and not through its own score;
-// a fall into the lava inside those ten steps keeps the mission lost.
+// The door wins ten steps after he first touches it, not at once, and not through its own score.
+// A fall into the lava inside those ten steps keeps the mission lost; lava met in the very step of
+// the win (play still counts as running until madre's next step) does not lose it as well.
 TEST(Mission9Jump, TheDoorWinsTenStepsLaterUnlessTheLavaCameFirst) {
-    for (const bool burns : {false, true}) {
-        SCOPED_TRACE(burns ? "falls into the lava" : "stays at the door");
+    enum class Lava { never, before_the_win, in_the_winning_step };
+    for (const Lava lava : {Lava::never, Lava::before_the_win, Lava::in_the_winning_step}) {
+        SCOPED_TRACE("case " + std::to_string(int(lava)));
         MissionRun run(kScene, 1);
         run.dismiss_briefing();
         agente_spring* agent = agent_of(run);
@@ -341,17 +343,20 @@ TEST(Mission9Jump, TheDoorWinsTenStepsLaterUnlessTheLavaCameFirst) {
         int steps = 0;
         while (agent->listoparaganar == 0 && steps < 10) run.step(), ++steps;
         ASSERT_EQ(agent->listoparaganar, 1);
-        if (burns) {
-            agent->body().set_position(1040, 600);  // over the gap before the ledge, falling
+        auto into_the_lava = [&] {
+            agent->body().set_position(1040, 630);  // in the gap before the ledge, in the lava
             agent->body().set_velocity(0, 10);
-        }
+        };
+        if (lava == Lava::before_the_win) into_the_lava();
         run.step(9);
         EXPECT_EQ(run.globals().ganar, 0);
         EXPECT_EQ(run.globals().puntajej[9], 8) << "the door is no platform";
+        if (lava == Lava::in_the_winning_step) into_the_lava();
         run.step(1);
-        EXPECT_EQ(run.globals().ganar, burns ? 0 : 1);
-        EXPECT_EQ(run.globals().perder, burns ? 1 : 0);
-        EXPECT_EQ(run.globals().puntajej[9], burns ? 8 : 10);
+        const bool lost = lava == Lava::before_the_win;
+        EXPECT_EQ(run.globals().ganar, lost ? 0 : 1);
+        EXPECT_EQ(run.globals().perder, lost ? 1 : 0);
+        EXPECT_EQ(run.globals().puntajej[9], lost ? 8 : 10);
         run.step(30);
         EXPECT_EQ(run.globals().ganar + run.globals().perder, 1) << "one overlay, never both";
     }
