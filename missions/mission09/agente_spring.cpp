@@ -6,11 +6,13 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "core/surfaces.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "kit/effect_helpers.h"
+#include "kit/mission_outcome.h"
 #include "kit/plain_effects.h"
+#include "kit/play_state.h"
+#include "kit/shadow.h"
 #include "missions/mission09/plataforma_j9.h"
 #include "missions/mission09/puerta_exit.h"
 
@@ -21,28 +23,17 @@ namespace {
 // between 60 and 95 steps, a window of half a second or more.
 constexpr double kFullLaunchUp = 11;  // units per step
 constexpr double kNoLimit = 1e9;
-// His shadow fades as he rises above what he would land on.
-constexpr double kShadowFade = 250;
-constexpr double kShadowAlpha = 1;
-// It lies on the face of the pillar's cap, just under its top edge.
+// His shadow lies on the face of the cap under him, and shrinks and fades as he rises above it.
 constexpr double kShadowDrop = 5;
-
-// Play still counts as running in the step a flag rises (the freeze sum follows in madre's next
-// step): nothing may lose a mission that has just been won, or the other way round.
-bool play_runs(const Globals& gl) {
-    return gl.algo == 0 && gl.ganar == 0 && gl.perder == 0;
-}
+constexpr double kShadowReach = 250;
+constexpr kit::ShadowFade kShadowFade{.far_scale = 0.6, .near_scale = 1.1, .far_alpha = 0, .near_alpha = 1};
 }  // namespace
 
 void agente_spring::create() {
-    set_sprite("spr_agente_spring");
-    anim_speed = 0;
     eng::PhysicsWorld& world = game().physics();
-    const eng::Rect box = bbox();
-    const double area_m2 = box.width() * world.scale() * box.height() * world.scale();
     const double mass_kg = kPushUp * kFullySqueezed / (kFullLaunchUp * world.scale() * eng::kStepsPerSecond);
     eng::BodyDef def;
-    def.density = mass_kg / area_m2;
+    def.mass = mass_kg;
     def.friction = 1;     // he lands where he comes down instead of skating off the edge
     def.restitution = 0;  // the spring absorbs the landing
     def.linear_damping = 0;
@@ -71,8 +62,7 @@ void agente_spring::step() {
         set_sprite("spr_ag_spr_cae");
     }
     yscale = altura;
-    gl.puntajeparcial = gl.puntajej[9];
-    if (gl.puntajej[9] >= 10) gl.ganar = 1;
+    kit::keep_score(gl, 9);
 }
 
 void agente_spring::timer(int index) {
@@ -95,22 +85,24 @@ void agente_spring::contact(eng::Instance& other) {
             play_sound(game(), "snd_paramotor");
             sonarcaida = 0;
         }
-    } else if (other.is<superficie>() && play_runs(gl)) {
+    } else if (other.is<superficie>() && kit::play_runs(gl) && !kit::decided(gl)) {
+        // Play still counts as running in the step the door wins (the freeze sum follows in madre's
+        // next step): the lava met then burns nothing.
         play_sound(game(), "snd_muertej8");
         kit::burst<lava_sube>(*this, 20);
         alpha = 0;
-        gl.perder = 1;
+        kit::raise_loss(gl);
     }
 }
 
 void agente_spring::touch_hold() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     // Only the ground under his spring lets him squeeze it.
     if (on_ground() && altura > kFullySqueezed) altura = std::max(kFullySqueezed, altura - kSqueezePerStep);
 }
 
 void agente_spring::touch_release() {
-    if (G(*this).algo != 0 || altura >= 1) return;
+    if (!kit::play_runs(*this) || altura >= 1) return;
     const double strength = 1 - altura;
     body().apply_impulse(x, y, kPushRight * strength, -kPushUp * strength);
     play_sound(game(), "snd_saltoj2");
@@ -127,10 +119,11 @@ void agente_spring::draw(eng::Canvas& c) {
     };
     for (const plataforma_j9* p : game().all<plataforma_j9>()) consider(*p);
     for (const solido* s : game().all<solido>()) consider(*s);
-    if (ground < kNoLimit && alpha > 0) {
-        const double fade = std::clamp(1 - (ground - y) / kShadowFade, 0.0, 1.0);
-        c.sprite("spr_sombraj1j1", 0, x, ground + kShadowDrop, 0.6 + 0.5 * fade, 0.3, 0, eng::kWhite,
-                 kShadowAlpha * fade * alpha);
+    if (ground < kNoLimit) {
+        kit::Shadow shadow = kit::faded({.sprite = "spr_sombra_j9", .dy = kShadowDrop}, kShadowFade,
+                                        kit::nearness(ground - y, kShadowReach));
+        shadow.alpha *= alpha;  // burnt, he casts none
+        kit::draw_shadow(c, x, ground, shadow);
     }
     draw_self(c);
 }

@@ -5,8 +5,6 @@
 
 class lavaj2 : public eng::Instance {
 public:
-    static constexpr double kAnimSpeed = 0.1;
-
     void create() override;
     void step() override;
     void timer(int index) override;

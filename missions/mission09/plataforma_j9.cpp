@@ -4,9 +4,6 @@
 #include "engine/physics.h"
 
 void plataforma_j9::create() {
-    set_sprite("spr_plataforma_j9");
-    anim_speed = 0;
-    depth = 2;  // the lava strip laps over its foot
     eng::BodyDef def;
     def.type = eng::BodyDef::Type::Static;
     def.friction = 0.6;

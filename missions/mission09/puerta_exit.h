@@ -1,10 +1,8 @@
 #pragma once
 // The way out beyond the last platform: a sensor, so the agent walks into it rather than bumping.
-#include "engine/instance.h"
+#include "kit/sensor_zone.h"
 
-class puerta_exit : public eng::Instance {
+class puerta_exit : public sensor_zone {
 public:
     double puntaje = 5;
-
-    void create() override;
 };

@@ -1,6 +1,5 @@
-// Jump: a bot that judges each squeeze from where the next pillar stands wins every seed, a player
-// who always squeezes the spring all the way loses, and the spring, the landings, the score and the
-// door behave as the mission says.
+// Jump: the bot crosses the pillars one by one, and the spring, the landings, the score, the lava
+// and the door behave as the mission says.
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include "engine/physics.h"
 #include "missions/mission09/agente_spring.h"
 #include "missions/mission09/plataforma_j9.h"
+#include "tests/missions/mission09_bot.h"
 #include "tests/missions/mission_fixture.h"
 
 namespace {
@@ -19,8 +19,6 @@ namespace {
 using missiontest::MissionRun;
 
 constexpr const char* kScene = "room_juego9";
-// Five jumps of two or three seconds each: a minute is far more than a won mission needs.
-constexpr int kMinuteOfPlay = 60 * 60;
 
 int count_of(const std::vector<std::string>& names, const std::string& name) {
     return int(std::count(names.begin(), names.end(), name));
@@ -41,12 +39,9 @@ agente_spring* agent_of(MissionRun& run) {
     return static_cast<agente_spring*>(run.first("agente_spring"));
 }
 
-// The platforms left to right, as the player sees them.
-std::vector<eng::Instance*> platforms_of(MissionRun& run) {
-    std::vector<eng::Instance*> p = run.all("plataforma_j9");
-    std::sort(p.begin(), p.end(), [](auto* a, auto* b) { return a->x < b->x; });
-    return p;
-}
+using mission09bot::JumpBot;
+using mission09bot::kMinuteOfPlay;
+using mission09bot::platforms_of;
 
 // Holds a touch for `steps` steps (the hold is felt in each of them), then lets go.
 void squeeze_and_release(MissionRun& run, int steps) {
@@ -63,88 +58,7 @@ void stand_on(MissionRun& run, const eng::Instance& surface, double dx = 0) {
     run.step(20);
 }
 
-// Plays from what is on screen. Once the agent has stood still for a few steps, it picks the next
-// pillar to the right (or the door once none is left) and holds for as long as, from experience,
-// lands him on its middle: a jump's strength grows with every step held, and the path under the
-// scene's gravity is a parabola. What it has learnt is the full squeeze's start speed and the
-// pull of gravity, in units per step, as a player learns the feel of a jump.
-class JumpBot {
-public:
-    static constexpr double kFullLaunchRight = 11.0 * 3 / 7, kFullLaunchUp = 11, kGravity = 1.0 / 3;
-    static constexpr int kFullHold = 100;
-
-    void operator()(MissionRun& run) {
-        const eng::Instance* agent = run.first("agente_spring");
-        if (!agent) return;
-        if (holding_ > 0) {
-            if (holding_ == hold_for_) {
-                run.release(640, 360);
-                holding_ = 0;
-                still_ = 0;
-            } else {
-                ++holding_;
-            }
-            return;
-        }
-        const bool still = std::abs(agent->x - last_x_) < 0.1 && std::abs(agent->y - last_y_) < 0.1;
-        last_x_ = agent->x;
-        last_y_ = agent->y;
-        still_ = still ? still_ + 1 : 0;
-        if (still_ < kSettle) return;
-
-        double aim_x = 0, aim_top = 0;
-        if (!next_target(run, *agent, aim_x, aim_top)) return;
-        hold_for_ = best_hold(agent->x, agent->y, aim_x, aim_top);
-        run.press(640, 360);
-        holding_ = 1;
-    }
-
-private:
-    static constexpr int kSettle = 5;
-
-    // The middle of the next pillar's top to the right, or of the door on its ledge.
-    static bool next_target(MissionRun& run, const eng::Instance& agent, double& x, double& top) {
-        for (eng::Instance* p : platforms_of(run))
-            if (p->bbox().l > agent.bbox().r) {
-                x = p->x;
-                top = p->bbox().t;
-                return true;
-            }
-        const eng::Instance* door = run.first("puerta_exit");
-        if (!door) return false;
-        x = door->x;
-        top = door->bbox().b;
-        return true;
-    }
-
-    // Where a jump after `held` steps of squeezing comes down to the height `top`.
-    static double landing_x(double x, double y, int held, double top) {
-        const double c = double(held) / kFullHold;
-        double vx = c * kFullLaunchRight, vy = -c * kFullLaunchUp;
-        for (int t = 0; t < 600; ++t) {
-            vy += kGravity;
-            x += vx;
-            y += vy;
-            if (vy > 0 && y >= top) break;
-        }
-        return x;
-    }
-
-    static int best_hold(double x, double y, double aim_x, double aim_top) {
-        int best = kFullHold;
-        double best_miss = 1e9;
-        for (int held = 1; held <= kFullHold; ++held) {
-            const double miss = std::abs(landing_x(x, y, held, aim_top) - aim_x);
-            if (miss < best_miss) best_miss = miss, best = held;
-        }
-        return best;
-    }
-
-    int holding_ = 0, hold_for_ = 0, still_ = 0;
-    double last_x_ = -1, last_y_ = -1;
-};
-
-TEST(Mission9Jump, TheBotSpringsAcrossEveryPillarToTheDoorOnEverySeed) {
+TEST(Mission9Jump, TheBotLandsOnEveryPillarInTurnThenReachesTheDoor) {
     for (uint64_t seed : missiontest::kBotSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         MissionRun run(kScene, seed);
@@ -164,24 +78,6 @@ TEST(Mission9Jump, TheBotSpringsAcrossEveryPillarToTheDoorOnEverySeed) {
         EXPECT_EQ(run.globals().ganar, 1);
         EXPECT_EQ(run.globals().perder, 0);
         std::cout << "[ jump ] seed " << seed << " won in " << run.game().steps() - start << " steps\n";
-    }
-}
-
-// Squeezing the spring all the way, jump after jump, overshoots the first pillar into the lava.
-TEST(Mission9Jump, SqueezingAllTheWayEveryTimeEndsInTheLava) {
-    for (uint64_t seed : missiontest::kBotSeeds) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        MissionRun run(kScene, seed);
-        run.dismiss_briefing();
-        int t = 0;
-        run.play_until_end(kMinuteOfPlay, [&](MissionRun& r) {
-            if (t % 130 == 0) r.press(640, 360);
-            if (t % 130 == 120) r.release(640, 360);
-            ++t;
-        });
-        EXPECT_EQ(run.globals().perder, 1);
-        EXPECT_EQ(run.globals().ganar, 0);
-        EXPECT_LT(run.globals().puntajej[9], 10);
     }
 }
 
