@@ -35,5 +35,8 @@ inline constexpr eng::Color dark_grey{0x4a, 0x4e, 0x5c};
 inline constexpr eng::Color blood{0xb8, 0x23, 0x2f};
 inline constexpr eng::Color smoke{0xb9, 0xbd, 0xc8};
 inline constexpr eng::Color glint{0xff, 0xf7, 0xc2};
+// Volcanic rock: the lit and the shaded side of a basalt pillar or cliff.
+inline constexpr eng::Color basalt_light{0x5d, 0x62, 0x72};
+inline constexpr eng::Color basalt_dark{0x34, 0x36, 0x4a};
 
 }  // namespace palette
