@@ -10,9 +10,13 @@ void give_static_body(eng::Instance& i, bool sensor) {
     i.set_body(i.game().physics().make_body(i, def));
 }
 
-void surface_block::create() { give_static_body(*this); }
+void surface_block::create() {
+    give_static_body(*this);
+}
 
-void surface_block::apply(const eng::Properties& values) { visible = values.number("visible", 1) != 0; }
+void surface_block::apply(const eng::Properties& values) {
+    visible = values.number("visible", 1) != 0;
+}
 
 void solido::create() {
     set_sprite("spr_solido");
@@ -21,5 +25,10 @@ void solido::create() {
 
 void superficie::create() {
     set_sprite("spr_superficie");
+    surface_block::create();
+}
+
+void borde::create() {
+    set_sprite("spr_borde");
     surface_block::create();
 }

@@ -25,3 +25,9 @@ class superficie : public surface_block {
 public:
     void create() override;
 };
+
+// The edge of a play area: a table's rim, a range's backstop.
+class borde : public surface_block {
+public:
+    void create() override;
+};
