@@ -9,9 +9,9 @@
 #include "missions/mission07/proyectil1j6.h"
 
 namespace {
-// Light beside a bullet (a quarter of its weight): a bullet that strikes it bends it over and
-// stays on it for the few steps that fell it, then glances on. A heavy cactus would stop bullets
-// like a wall, and a field of them would leave no way through to the bottles.
+// Light beside a bullet (a quarter of its weight): a bullet that strikes it knocks it flat and
+// flies on, slowed, and the cactus springs back up. A heavy cactus would stop bullets like a wall,
+// and a field of them would leave no way through to the bottles.
 constexpr double kMassKg = 3;
 constexpr double kRestitution = 0.6;
 constexpr double kSwayHz = 2, kSwayDamping = 0.7;
