@@ -15,7 +15,7 @@ namespace {
 constexpr double kMassKg = 3;
 constexpr double kRestitution = 0.6;
 constexpr double kSwayHz = 2, kSwayDamping = 0.7;
-// Mostly the light green chunks, a third the darker pads.
+// Mostly the darker pads, a third the light green chunks.
 constexpr std::string_view kChunks[] = {"spr_trozo_cactus1", "spr_trozo_cactus2", "spr_trozo_cactus2"};
 }  // namespace
 

@@ -38,7 +38,8 @@ void jugador1j6::create() {
 }
 
 void jugador1j6::ride_on_the_track() {
-    // The track is the scene's left border: the slider holds him on it, upright, whatever hits him.
+    // The slider holds on to the range's border behind him, a static body clear of his track, and
+    // keeps him on his column, upright, whatever hits him.
     borde* fence = game().nearest<borde>(x, y);
     if (!fence) return;
     eng::PrismaticDef slider;
