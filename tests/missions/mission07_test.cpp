@@ -412,6 +412,8 @@ TEST(Mission7Cowboy, TwoBulletsInOneStepBreakAThingOnce) {
 TEST(Mission7Cowboy, ACactusSwaysAndFallsAtItsThirdHit) {
     EmptyRange range;
     auto* cactus = range.run.game().create<cactusj6>(700, 360);
+    const int id = cactus->id();  // once it falls, the pointer is gone: ask for it by id
+    auto standing = [&] { return range.run.game().find_id(id) != nullptr; };
     EXPECT_DOUBLE_EQ(cactus->xscale, cactusj6::kSprout);
     range.run.step(9);
     EXPECT_DOUBLE_EQ(cactus->xscale, 1);
@@ -421,23 +423,25 @@ TEST(Mission7Cowboy, ACactusSwaysAndFallsAtItsThirdHit) {
     std::vector<std::string> heard;
     for (int hit = 1; hit <= 3; ++hit) {
         SCOPED_TRACE("hit " + std::to_string(hit));
-        proyectil1j6* shot = range.run.game().create<proyectil1j6>(640, 360);
+        const int shot_id = range.run.game().create<proyectil1j6>(640, 360)->id();
+        auto shot = [&] { return range.run.game().find_id(shot_id); };
         double most_sway = 0;
-        for (int i = 0; i < 120 && shot->alive() && shot->x < 800; ++i) {
+        for (int i = 0; i < 120 && shot() && shot()->x < 800; ++i) {
             for (std::string& s : step_hearing(range.run, 1)) heard.push_back(s);
-            if (cactus->alive()) most_sway = std::max(most_sway, std::abs(cactus->angle));
+            if (standing()) most_sway = std::max(most_sway, std::abs(cactus->angle));
         }
         if (hit < 3) {
-            ASSERT_TRUE(cactus->alive());
+            ASSERT_TRUE(standing());
             EXPECT_EQ(cactus->choques, hit);
             EXPECT_GT(most_sway, 30) << "the hit knocks it over";
-            EXPECT_GT(shot->x, 760) << "and the bullet flies on";
-            shot->destroy();
+            ASSERT_NE(shot(), nullptr) << "the bullet flies on";
+            EXPECT_GT(shot()->x, 760);
+            shot()->destroy();
             range.run.step(120);
             EXPECT_LT(std::abs(cactus->angle), 5) << "it springs back up";
         }
     }
-    EXPECT_FALSE(cactus->alive());
+    EXPECT_FALSE(standing());
     EXPECT_EQ(count_of(heard, "snd_balacactus"), 3);
     EXPECT_TRUE(range.run.all("anclacactus").empty());
     int chunks = 0;
@@ -508,7 +512,7 @@ TEST(Mission7Cowboy, TheTenthBottleWins) {
     range.run.step();
     EXPECT_EQ(range.run.globals().puntajeparcial, 9);
     range.run.game().create<botellaj7>(700, 300);
-    proyectil1j6* shot = range.run.game().create<proyectil1j6>(660, 300);
+    const int shot_id = range.run.game().create<proyectil1j6>(660, 300)->id();
     const std::vector<std::string> heard = step_hearing(range.run, 6);
     EXPECT_EQ(range.run.globals().puntajej[7], 10);
     EXPECT_EQ(range.run.globals().ganar, 1);
@@ -517,7 +521,7 @@ TEST(Mission7Cowboy, TheTenthBottleWins) {
     for (eng::Instance* chip : range.run.all("particulas"))
         glass += chip->sprite->name.starts_with("spr_vidrio");
     EXPECT_EQ(glass, 30);
-    EXPECT_TRUE(shot->alive()) << "the bullet flies on through the glass";
+    EXPECT_NE(range.run.game().find_id(shot_id), nullptr) << "the bullet flies on through the glass";
 }
 
 }  // namespace
