@@ -242,6 +242,13 @@ TEST(Mission7Cowboy, APressFiresALoadedGunAndOtherwiseTurnsHim) {
     EXPECT_LT(cowboy.y, 360) << "he rides on up";
     EXPECT_GT(shot.body().vx(), 10);
     EXPECT_FALSE(shot.bbox().overlaps(cowboy.bbox())) << "his own shot starts clear of him";
+    const std::vector<eng::Instance*> smoke = range.run.all("particulas_sinf_menor");
+    EXPECT_EQ(smoke.size(), 2u) << "two puffs of smoke a step";
+    for (eng::Instance* puff : smoke) {
+        EXPECT_TRUE(puff->sprite->name.starts_with("spr_humo")) << puff->sprite->name;
+        EXPECT_LE(std::abs(puff->x - shot.x), 15 + proyectil1j6::kCruise);
+        EXPECT_LE(std::abs(puff->y - shot.y), 15);
+    }
 
     range.run.tap(640, 360);
     heard = step_hearing(range.run, 1);
