@@ -43,7 +43,7 @@ void cactusj6::create() {
     def.restitution = kRestitution;
     def.gravity_scale = 0;
     def.linear_damping = 0.5;
-    def.angular_damping = 0.5;
+    def.angular_damping = 6;  // knocked flat, it comes back up without rocking on and on
     // Only bullets and debris knock against it; its neighbours in the field never push it.
     def.mask = field_j7::kBulletCategory | kit::kDebrisCategory;
     set_body(world.make_body(*this, def));
