@@ -13,22 +13,3 @@ void give_static_body(eng::Instance& i, bool sensor) {
 void surface_block::create() {
     give_static_body(*this);
 }
-
-void surface_block::apply(const eng::Properties& values) {
-    visible = values.number("visible", 1) != 0;
-}
-
-void solido::create() {
-    set_sprite("spr_solido");
-    surface_block::create();
-}
-
-void superficie::create() {
-    set_sprite("spr_superficie");
-    surface_block::create();
-}
-
-void borde::create() {
-    set_sprite("spr_borde");
-    surface_block::create();
-}

@@ -10,8 +10,6 @@ constexpr std::string_view kStaves[] = {"spr_astilla_barril1", "spr_astilla_barr
 }
 
 void barrilj6::create() {
-    set_sprite("spr_barrilj6");
-    anim_speed = 0;
     field_j7::stand(*this);
     give_static_body(*this);
 }

@@ -8,8 +8,6 @@
 #include "missions/mission07/proyectil1j6.h"
 
 void botellaj7::create() {
-    set_sprite("spr_botellaj7");
-    anim_speed = 0;
     field_j7::stand(*this);
     give_static_body(*this, /*sensor=*/true);
 }

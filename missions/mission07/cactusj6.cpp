@@ -31,14 +31,12 @@ void anclacactus::create() {
 }
 
 void cactusj6::create() {
-    set_sprite("spr_cactusj6");
-    anim_speed = 0.4;
     field_j7::stand(*this);
     eng::PhysicsWorld& world = game().physics();
     // Its whole body from the start: a sprout is in the way for the few steps it takes to grow.
     const eng::Rect box = bbox();
     eng::BodyDef def;
-    def.density = kMassKg / (box.width() * world.scale() * box.height() * world.scale());
+    def.mass = kMassKg;
     def.friction = 0.2;
     def.restitution = kRestitution;
     def.gravity_scale = 0;

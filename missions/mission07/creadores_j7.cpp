@@ -1,7 +1,7 @@
 #include "missions/mission07/creadores_j7.h"
 
-#include "core/globals.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
 #include "missions/mission07/barrilj6.h"
 #include "missions/mission07/botellaj7.h"
 #include "missions/mission07/cactusj6.h"
@@ -12,7 +12,6 @@ constexpr double kRoom = 5;  // units of clear ground a new thing needs on every
 }
 
 void source_j7::create() {
-    set_sprite(rules_.spot);
     visible = false;
     set_timer(0, game().rng().range(15, 60));
 }
@@ -23,7 +22,7 @@ bool source_j7::spot_free() const {
 }
 
 void source_j7::step() {
-    if (G(*this).algo == 0) {
+    if (kit::play_runs(*this)) {
         eng::Random& rng = game().rng();
         if (cuantas <= rules_.hop_while_at_most) {
             x = rng.range(rules_.left, rules_.right);
@@ -39,7 +38,7 @@ void source_j7::step() {
 
 void source_j7::timer(int index) {
     if (index != 0) return;
-    if (G(*this).algo == 0 && cuantas < rules_.top_up_below && spot_free()) {
+    if (kit::play_runs(*this) && cuantas < rules_.top_up_below && spot_free()) {
         make_one();
         cuantas += 1;
     }

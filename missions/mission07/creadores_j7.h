@@ -2,13 +2,10 @@
 // The two unseen hands that fill the field: one keeps about 50 barrels, cacti and stones standing
 // in the middle, the other up to two bottles on the far side. Each hops to a random spot every
 // step, fills its area once at the start of play, one thing a step, then tops it up now and then,
-// always only on a spot with room around it.
-#include <string_view>
-
+// always only on a spot with room around it: its sprite's box is the room a new thing needs.
 #include "engine/instance.h"
 
 struct SourceRules {
-    std::string_view spot;            // the sprite whose box is the room a new thing needs
     double left, right, top, bottom;  // where it may put things (their positions)
     double hop_while_at_most;         // it looks for a new spot only while this few stand
     double first_fill;                // the start-of-play fill runs until this many stand
@@ -37,7 +34,7 @@ private:
 
 class creadordecosasj6 : public source_j7 {
 public:
-    creadordecosasj6() : source_j7({"spr_creadordecosasj6", 260, 1000, 170, 560, 50, 50, 50}) {}
+    creadordecosasj6() : source_j7({260, 1000, 170, 560, 50, 50, 50}) {}
 
 protected:
     void make_one() override;  // a barrel, a cactus or a stone, picked evenly
@@ -46,7 +43,7 @@ protected:
 
 class creador_bottellas : public source_j7 {
 public:
-    creador_bottellas() : source_j7({"spr_creador_bottellas", 1000, 1200, 170, 560, 1, 1, 2}) {}
+    creador_bottellas() : source_j7({1000, 1200, 170, 560, 1, 1, 2}) {}
 
 protected:
     void make_one() override;

@@ -8,6 +8,8 @@
 #include "engine/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
 #include "missions/mission07/proyectil1j6.h"
 #include "missions/mission07/topes_j7.h"
 
@@ -21,18 +23,14 @@ constexpr double kGaugeDx = -20, kGaugeDy = -100;
 }  // namespace
 
 void jugador1j6::create() {
-    set_sprite("spr_cow_boy_red");
-    anim_speed = 0.2;
-    eng::PhysicsWorld& world = game().physics();
-    const eng::Rect box = bbox();
     eng::BodyDef def;
-    def.density = kMassKg / (box.width() * world.scale() * box.height() * world.scale());
+    def.mass = kMassKg;
     def.friction = 0;
     def.restitution = 0;
     // Dynamic without gravity, moved by setting his place: only a dynamic body meets the stops.
     def.gravity_scale = 0;
     def.fixed_rotation = true;
-    set_body(world.make_body(*this, def));
+    set_body(game().physics().make_body(*this, def));
     set_timer(2, 2);
     set_timer(0, kReloadSteps);
 }
@@ -54,7 +52,7 @@ void jugador1j6::ride_on_the_track() {
 void jugador1j6::timer(int index) {
     switch (index) {
         case 0:
-            if (G(*this).algo == 0) {
+            if (kit::play_runs(*this)) {
                 armado = 1;
                 play_sound(game(), "snd_armado1j6");
             } else {
@@ -73,9 +71,8 @@ void jugador1j6::timer(int index) {
 }
 
 void jugador1j6::step() {
-    Globals& gl = G(*this);
-    if (gl.algo == 0) {
-        anim_speed = 0.2;
+    if (kit::play_runs(*this)) {
+        anim_speed = kind().defaults.anim_speed;
         // He rides by being put in his next place; nothing that hits him keeps him moving.
         body().set_velocity(0, 0);
         body().set_position(x, direccion == 0 ? y - kRide : y + kRide);
@@ -87,8 +84,7 @@ void jugador1j6::step() {
         subim = std::min(kGaugeFull, subim + kGaugeFill);
     else
         subim = 0;
-    gl.puntajeparcial = gl.puntajej[7];
-    if (gl.puntajej[7] >= 10) gl.ganar = 1;
+    kit::keep_score(G(*this), 7);
 }
 
 void jugador1j6::contact(eng::Instance& other) {
@@ -103,7 +99,7 @@ void jugador1j6::contact(eng::Instance& other) {
 }
 
 void jugador1j6::touch_press() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     if (armado == 0) {
         direccion = 1 - direccion;
     } else {

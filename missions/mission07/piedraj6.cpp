@@ -12,8 +12,6 @@ constexpr std::string_view kChips[] = {"spr_piedra1", "spr_piedra1", "spr_piedra
 }  // namespace
 
 void piedraj6::create() {
-    set_sprite("spr_piedraj6");
-    anim_speed = 0;
     field_j7::stand(*this);
     // A sensor, so the bullet that breaks it keeps its course and the two new ones fan out of it.
     give_static_body(*this, /*sensor=*/true);

@@ -1,7 +1,6 @@
 #include "missions/mission07/proyectil1j6.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/globals.h"
 #include "core/sound.h"
@@ -10,6 +9,7 @@
 #include "engine/physics.h"
 #include "kit/debris_body.h"
 #include "kit/plain_effects.h"
+#include "kit/play_state.h"
 #include "missions/mission07/barrilj6.h"
 #include "missions/mission07/botellaj7.h"
 #include "missions/mission07/cactusj6.h"
@@ -25,16 +25,11 @@ constexpr double kSmokeSpread = 15;
 }  // namespace
 
 void proyectil1j6::create() {
-    set_sprite("spr_proyectil1j6");
-    anim_speed = 0;
-    depth = -10;
     eng::PhysicsWorld& world = game().physics();
-    const double r_m = kRadius * world.scale();
-    // The mass that makes the game's shot fly at cruising speed.
-    const double mass_kg = kShot / (kCruise * world.scale() * 60);
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(kRadius)};
-    def.density = mass_kg / (std::numbers::pi * r_m * r_m);
+    // The mass that makes the game's shot fly at cruising speed.
+    def.mass = kShot / (kCruise * world.scale() * 60);
     def.friction = 0;
     def.restitution = kRestitution;
     def.linear_damping = 0;
@@ -50,7 +45,7 @@ void proyectil1j6::create() {
 }
 
 void proyectil1j6::step() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     const double vx = body().vx(), vy = body().vy();
     // Until the world moves it this step, its place is where the last step left it: its heading
     // comes from its velocity, which is the same course.

@@ -1,6 +1,5 @@
-// Cowboy: a bot that lines the cowboy up with a bottle through the clearest lane and dodges the
-// bullets that come back wins every seed; a player who only mashes the screen or never fires
-// loses; the gun, the bullets and the field's things behave as the mission says.
+// Cowboy: a player who never fires or only mashes the screen loses; the gun, the bullets and the
+// field's things behave as the mission says. The bot's wins are in the mission table test.
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -18,14 +17,15 @@
 #include "missions/mission07/jugador1j6.h"
 #include "missions/mission07/piedraj6.h"
 #include "missions/mission07/proyectil1j6.h"
+#include "tests/missions/mission07_bot.h"
 #include "tests/missions/mission_fixture.h"
 
 using missiontest::MissionRun;
 
 namespace {
 
-constexpr int kHalfMinute = 30 * 60;
-constexpr int kReload = 60;
+using mission07bot::kPlaySteps;
+using mission07bot::kReload;
 
 int count_of(const std::vector<std::string>& sounds, const std::string& name) {
     return int(std::count(sounds.begin(), sounds.end(), name));
@@ -66,163 +66,16 @@ struct EmptyRange {
     jugador1j6* cowboy = nullptr;
 };
 
-// Plays from what is on screen: where the cowboy, the bullets, the bottles and the field's things
-// stand. Speeds come from successive places; the gun is known loaded a reload's time after the
-// last shot (a player sees the gauge fill).
-class CowboyBot {
-public:
-    void operator()(MissionRun& run) {
-        const int64_t now = run.game().steps();
-        if (start_ < 0) start_ = now;
-        eng::Instance* cowboy = run.first("jugador1j6");
-        if (!cowboy) return;
-        const double cy = cowboy->y;
-        if (seen_) heading_ = cy < last_y_ - 0.5 ? -1 : cy > last_y_ + 0.5 ? 1 : heading_;
-        last_y_ = cy;
-        seen_ = true;
-        track_bullets(run);
-        if (pressed_last_step_) {
-            pressed_last_step_ = false;
-            return;  // let the press show its effect before judging again
-        }
-
-        const bool loaded = now >= start_ + kReload + 1 && now >= last_shot_ + kReload + 2;
-        const double target = best_lane(run, cowboy);
-        if (danger(cowboy) && !loaded && now - last_turn_ > 8) {
-            press(run, now, false);
-            return;
-        }
-        if (std::isnan(target)) return;
-        const double gap = target - cy;
-        const int wanted = gap < 0 ? -1 : 1;
-        if (loaded) {
-            if (std::abs(gap) <= kAim) {
-                press(run, now, true);
-            } else if (wanted != heading_ && std::abs(gap) > 40) {
-                press(run, now, true);  // a clearing shot, so that he may turn while it reloads
-            }
-        } else if (std::abs(gap) > kAim && wanted != heading_ && now - last_turn_ > 4) {
-            press(run, now, false);
-        }
-    }
-
-    int shots = 0;
-
-private:
-    static constexpr double kAim = 4;
-
-    void press(MissionRun& run, int64_t now, bool shot) {
-        run.tap(640, 360);
-        pressed_last_step_ = true;
-        if (shot) {
-            last_shot_ = now;
-            ++shots;
-        } else {
-            last_turn_ = now;
-        }
-    }
-
-    void track_bullets(MissionRun& run) {
-        std::map<int, std::pair<double, double>> now;
-        velocity_.clear();
-        for (eng::Instance* b : run.all("proyectil1j6")) {
-            now[b->id()] = {b->x, b->y};
-            auto before = last_.find(b->id());
-            if (before != last_.end())
-                velocity_[b->id()] = {b->x - before->second.first, b->y - before->second.second};
-        }
-        last_ = std::move(now);
-    }
-
-    // A bullet heading back that will cross his column within his cart's height.
-    bool danger(eng::Instance* cowboy) {
-        const eng::Rect box = cowboy->bbox();
-        for (auto& [id, v] : velocity_) {
-            if (v.first > -0.5) continue;
-            auto [bx, by] = last_[id];
-            const double t = (bx - box.r) / -v.first;
-            if (t < 0 || t > 45) continue;
-            const double y_then = by + v.second * t;
-            const double cy_then = cowboy->y + heading_ * 3 * t;
-            if (y_then > cy_then - 60 && y_then < cy_then + 75) return true;
-        }
-        return false;
-    }
-
-    // The height at which a shot reaches a bottle with the fewest barrels and cacti in the way,
-    // within the stretch of track he can ride.
-    double best_lane(MissionRun& run, eng::Instance* cowboy) {
-        if (!track_known_) {
-            top_ = run.first("tope_arriba_j7")->bbox().b - (cowboy->bbox().t - cowboy->y) + 4;
-            bottom_ = run.first("tope_abajo_j7")->bbox().t - (cowboy->bbox().b - cowboy->y) - 4;
-            track_known_ = true;
-        }
-        double best = NAN, best_cost = 1e9;
-        for (eng::Instance* bottle : run.all("botellaj7")) {
-            const eng::Rect target = bottle->bbox();
-            for (double lane = target.t + 4; lane <= target.b - 4; lane += 4) {
-                if (lane < top_ || lane > bottom_) continue;
-                double cost = std::abs(lane - cowboy->y) / 60;
-                for (const char* kind : {"barrilj6", "cactusj6"}) {
-                    for (eng::Instance* thing : run.all(kind)) {
-                        const eng::Rect r = thing->bbox();
-                        if (r.r < cowboy->x || r.l > target.l) continue;
-                        if (r.t < lane + 6 && r.b > lane - 6)
-                            cost += std::string(kind) == "cactusj6" ? 1.5 : 1;
-                    }
-                }
-                if (cost < best_cost) best_cost = cost, best = lane;
-            }
-        }
-        return best;
-    }
-
-    bool track_known_ = false;
-    double top_ = 0, bottom_ = 0;
-    int64_t start_ = -1, last_shot_ = -1000, last_turn_ = -1000;
-    bool seen_ = false, pressed_last_step_ = false;
-    double last_y_ = 0;
-    int heading_ = -1;
-    std::map<int, std::pair<double, double>> last_, velocity_;
-};
-
-TEST(Mission7Cowboy, TheBotBreaksTenBottlesOnEverySeed) {
-    std::vector<uint64_t> seeds = missiontest::kBotSeeds;
-    if (getenv("SEEDS")) {
-        seeds.clear();
-        for (int k = 1; k <= atoi(getenv("SEEDS")); ++k) seeds.push_back(k);
-    }  // DEBUG
-    for (uint64_t seed : seeds) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        MissionRun run("room_juego7", seed);
-        run.dismiss_briefing();
-        const int64_t start = run.game().steps();
-        CowboyBot bot;
-        run.play_until_end(kHalfMinute + 120, bot);
-        EXPECT_EQ(run.globals().ganar, 1);
-        EXPECT_EQ(run.globals().perder, 0);
-        std::cout << "[ cowboy ] seed " << seed << (run.globals().ganar ? " won" : " lost") << " in "
-                  << run.game().steps() - start << " steps, " << bot.shots << " shots, score "
-                  << run.globals().puntajej[7] << "\n";
-    }
-}
-
-TEST(Mission7Cowboy, CarelessPlayLoses) {
-    struct Style {
-        const char* name;
-        bool taps;
-    };
-    for (Style style : {Style{"never touching", false}, Style{"tapping every step", true}}) {
-        SCOPED_TRACE(style.name);
-        MissionRun run("room_juego7", 2);
-        run.dismiss_briefing();
-        run.play_until_end(kHalfMinute + 120, [&](MissionRun& r) {
-            if (style.taps) r.tap(640, 360);
-        });
-        EXPECT_EQ(run.globals().perder, 1) << "the clock runs out";
-        EXPECT_EQ(run.globals().ganar, 0);
-        EXPECT_LT(run.globals().puntajej[7], 10);
-    }
+// Mashing loses in the mission table; a player who never touches the screen loses on the clock.
+TEST(Mission7Cowboy, ACowboyWhoNeverShootsLosesOnTheClock) {
+    MissionRun run("room_juego7", 2);
+    run.dismiss_briefing();
+    const int64_t start = run.game().steps();
+    run.play_until_end(kPlaySteps, [](MissionRun&) {});
+    EXPECT_EQ(run.globals().perder, 1);
+    EXPECT_EQ(run.globals().ganar, 0);
+    EXPECT_EQ(run.globals().puntajej[7], 0);
+    EXPECT_GE(run.game().steps() - start, 30 * 60) << "the clock gives him his 30 seconds";
 }
 
 // A press fires a loaded gun without turning him; while it reloads a press turns him instead.
