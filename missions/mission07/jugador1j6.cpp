@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
+#include "kit/vertical_track.h"
 #include "missions/mission07/proyectil1j6.h"
 #include "missions/mission07/topes_j7.h"
 
@@ -40,13 +41,7 @@ void jugador1j6::ride_on_the_track() {
     // keeps him on his column, upright, whatever hits him.
     borde* fence = game().nearest<borde>(x, y);
     if (!fence) return;
-    eng::PrismaticDef slider;
-    slider.ax = x;
-    slider.ay = y;
-    slider.axis_x = 0;
-    slider.axis_y = -100;
-    slider.collide_connected = true;
-    game().physics().prismatic(fence->body(), body(), slider);
+    kit::hold_on_vertical_track(game().physics(), fence->body(), body(), x, y);
 }
 
 void jugador1j6::timer(int index) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/globals.h"
@@ -27,20 +28,28 @@ namespace {
 using mission07bot::kPlaySteps;
 using mission07bot::kReload;
 
-int count_of(const std::vector<std::string>& sounds, const std::string& name) {
-    return int(std::count(sounds.begin(), sounds.end(), name));
-}
-
-// Steps the run and returns every sound started meanwhile.
-std::vector<std::string> step_hearing(MissionRun& run, int n) {
-    std::vector<std::string> heard;
-    run.game().sounds().take_started();
-    for (int i = 0; i < n; ++i) {
-        run.step();
-        for (std::string& s : run.game().sounds().take_started()) heard.push_back(std::move(s));
+// What a test hears: every sound started while it steps the run through here, from now on.
+class Ears {
+public:
+    explicit Ears(MissionRun& run) : run_(run) { run_.game().sounds().take_started(); }
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            run_.step();
+            for (std::string& s : run_.game().sounds().take_started()) heard_.push_back(std::move(s));
+        }
     }
-    return heard;
-}
+    // Steps until `done` holds, at most `most` steps.
+    template <class Done>
+    void step_until(Done&& done, int most) {
+        for (int i = 0; i < most && !done(); ++i) step();
+    }
+    int count(const std::string& name) const { return int(std::count(heard_.begin(), heard_.end(), name)); }
+    void forget() { heard_.clear(); }
+
+private:
+    MissionRun& run_;
+    std::vector<std::string> heard_;
+};
 
 // An empty range with play running: no source fills it, and nothing stands or flies in it, so a
 // test puts down just what it looks at. The cowboy is still riding.
@@ -61,6 +70,12 @@ struct EmptyRange {
     }
     std::vector<proyectil1j6*> bullets() { return run.game().all<proyectil1j6>(); }
     size_t debris() { return run.all("particulas").size(); }
+    // Pieces of debris dressed in a sprite whose name starts so.
+    int debris_dressed_as(std::string_view sprite) {
+        int n = 0;
+        for (eng::Instance* chip : run.all("particulas")) n += chip->sprite->name.starts_with(sprite);
+        return n;
+    }
 
     MissionRun run;
     jugador1j6* cowboy = nullptr;
@@ -85,11 +100,12 @@ TEST(Mission7Cowboy, APressFiresALoadedGunAndOtherwiseTurnsHim) {
     jugador1j6& cowboy = *range.cowboy;
     range.ready_at(360);
     EXPECT_EQ(cowboy.subim, 0);
+    Ears ears(range.run);
     range.run.tap(640, 360);
-    std::vector<std::string> heard = step_hearing(range.run, 1);
+    ears.step();
     ASSERT_EQ(range.bullets().size(), 1u);
     proyectil1j6& shot = *range.bullets()[0];
-    EXPECT_EQ(count_of(heard, "snd_disparoj6"), 1);
+    EXPECT_EQ(ears.count("snd_disparoj6"), 1);
     EXPECT_EQ(cowboy.armado, 0);
     EXPECT_EQ(cowboy.direccion, 0) << "firing does not turn him";
     EXPECT_LT(cowboy.y, 360) << "he rides on up";
@@ -104,19 +120,20 @@ TEST(Mission7Cowboy, APressFiresALoadedGunAndOtherwiseTurnsHim) {
     }
 
     range.run.tap(640, 360);
-    heard = step_hearing(range.run, 1);
+    ears.forget();
+    ears.step();
     EXPECT_EQ(range.bullets().size(), 1u) << "no second shot while reloading";
     EXPECT_EQ(cowboy.direccion, 1) << "the press turned him";
-    EXPECT_EQ(count_of(heard, "snd_disparoj6"), 0);
+    EXPECT_EQ(ears.count("snd_disparoj6"), 0);
     EXPECT_DOUBLE_EQ(cowboy.subim, 1.0) << "two steps of reloading fill two half frames";
 
-    heard = step_hearing(range.run, kReload - 2);
+    ears.step(kReload - 2);
     EXPECT_EQ(cowboy.armado, 0);
-    EXPECT_EQ(count_of(heard, "snd_armado1j6"), 0);
+    EXPECT_EQ(ears.count("snd_armado1j6"), 0);
     EXPECT_LE(cowboy.subim, jugador1j6::kGaugeFull);
-    heard = step_hearing(range.run, 1);
+    ears.step();
     EXPECT_EQ(cowboy.armado, 1) << "loaded a reload's time after the shot";
-    EXPECT_EQ(count_of(heard, "snd_armado1j6"), 1);
+    EXPECT_EQ(ears.count("snd_armado1j6"), 1);
     EXPECT_EQ(cowboy.subim, 0);
     EXPECT_EQ(range.run.globals().puntajej[7], 0) << "his shot never came back at him";
 }
@@ -180,12 +197,13 @@ TEST(Mission7Cowboy, ABulletThatComesBackCostsAPointButNeverBelowZero) {
         range.run.globals().puntajej[7] = score;
         proyectil1j6* back = range.run.game().create<proyectil1j6>(cowboy.bbox().r + 30, cowboy.y);
         back->body().set_velocity(-14, 0);
-        const std::vector<std::string> heard = step_hearing(range.run, 4);
+        Ears ears(range.run);
+        ears.step(4);
         EXPECT_TRUE(range.bullets().empty());
         EXPECT_EQ(range.run.globals().puntajej[7], std::max(0.0, score - 1));
         EXPECT_EQ(range.run.globals().puntajeparcial, range.run.globals().puntajej[7]);
-        EXPECT_EQ(count_of(heard, "snd_impactoenblancoj6"), 1);
-        EXPECT_EQ(count_of(heard, "snd_balaexplotaj6"), 1);
+        EXPECT_EQ(ears.count("snd_impactoenblancoj6"), 1);
+        EXPECT_EQ(ears.count("snd_balaexplotaj6"), 1);
         EXPECT_EQ(range.debris(), 30u);
         EXPECT_EQ(cowboy.sprite->name, "spr_jugador1j6dano");
         range.run.step(5);
@@ -199,19 +217,15 @@ TEST(Mission7Cowboy, ABarrelStopsABulletWhichThenBurstsByItself) {
     EmptyRange range;
     range.ready_at(360);
     range.run.game().create<barrilj6>(400, 360);
+    Ears ears(range.run);
     range.run.tap(640, 360);
-    std::vector<std::string> heard;
-    for (int i = 0; i < 40 && !range.run.all("barrilj6").empty(); ++i)
-        for (std::string& s : step_hearing(range.run, 1)) heard.push_back(s);
+    ears.step_until([&] { return range.run.all("barrilj6").empty(); }, 40);
     ASSERT_TRUE(range.run.all("barrilj6").empty());
-    int staves = 0;
-    for (eng::Instance* chip : range.run.all("particulas"))
-        staves += chip->sprite->name.starts_with("spr_astilla_barril");
-    EXPECT_EQ(staves, 30);
-    for (std::string& s : step_hearing(range.run, 2)) heard.push_back(s);
+    EXPECT_EQ(range.debris_dressed_as("spr_astilla_barril"), 30);
+    ears.step(2);
     EXPECT_TRUE(range.bullets().empty()) << "slowed below 2, it burst at once";
-    EXPECT_EQ(count_of(heard, "snd_balabarril"), 1);
-    EXPECT_EQ(count_of(heard, "snd_balaexplotaj6"), 1);
+    EXPECT_EQ(ears.count("snd_balabarril"), 1);
+    EXPECT_EQ(ears.count("snd_balaexplotaj6"), 1);
 }
 
 // A bullet passes through a stone and breaks it into two more bullets that fan out 5 units a
@@ -220,13 +234,12 @@ TEST(Mission7Cowboy, AStoneSplitsABulletIntoThreeThatFanOut) {
     EmptyRange range;
     range.ready_at(360);
     range.run.game().create<piedraj6>(400, 360);
+    Ears ears(range.run);
     range.run.tap(640, 360);
-    std::vector<std::string> heard;
-    for (int i = 0; i < 30 && range.bullets().size() < 3; ++i)
-        for (std::string& s : step_hearing(range.run, 1)) heard.push_back(s);
+    ears.step_until([&] { return range.bullets().size() >= 3; }, 30);
     ASSERT_EQ(range.bullets().size(), 3u);
     EXPECT_TRUE(range.run.all("piedraj6").empty());
-    EXPECT_EQ(count_of(heard, "snd_balaroca"), 1);
+    EXPECT_EQ(ears.count("snd_balaroca"), 1);
     range.run.step(3);
     std::vector<double> fans;
     for (proyectil1j6* b : range.bullets()) {
@@ -280,16 +293,18 @@ TEST(Mission7Cowboy, ACactusSwaysAndFallsAtItsThirdHit) {
     EXPECT_DOUBLE_EQ(cactus->yscale, 1);
     ASSERT_EQ(range.run.all("anclacactus").size(), 1u);
 
-    std::vector<std::string> heard;
+    Ears ears(range.run);
     for (int hit = 1; hit <= 3; ++hit) {
         SCOPED_TRACE("hit " + std::to_string(hit));
         const int shot_id = range.run.game().create<proyectil1j6>(640, 360)->id();
         auto shot = [&] { return range.run.game().find_id(shot_id); };
         double most_sway = 0;
-        for (int i = 0; i < 120 && shot() && shot()->x < 800; ++i) {
-            for (std::string& s : step_hearing(range.run, 1)) heard.push_back(s);
-            if (standing()) most_sway = std::max(most_sway, std::abs(cactus->angle));
-        }
+        ears.step_until(
+            [&] {
+                if (standing()) most_sway = std::max(most_sway, std::abs(cactus->angle));
+                return !shot() || shot()->x >= 800;
+            },
+            120);
         if (hit < 3) {
             ASSERT_TRUE(standing());
             EXPECT_EQ(cactus->choques, hit);
@@ -302,12 +317,9 @@ TEST(Mission7Cowboy, ACactusSwaysAndFallsAtItsThirdHit) {
         }
     }
     EXPECT_FALSE(standing());
-    EXPECT_EQ(count_of(heard, "snd_balacactus"), 3);
+    EXPECT_EQ(ears.count("snd_balacactus"), 3);
     EXPECT_TRUE(range.run.all("anclacactus").empty());
-    int chunks = 0;
-    for (eng::Instance* chip : range.run.all("particulas"))
-        chunks += chip->sprite->name.starts_with("spr_trozo_cactus");
-    EXPECT_EQ(chunks, 30);
+    EXPECT_EQ(range.debris_dressed_as("spr_trozo_cactus"), 30);
 }
 
 // At the start of play the field fills to 50 things with room between them, the far side gets its
@@ -373,14 +385,12 @@ TEST(Mission7Cowboy, TheTenthBottleWins) {
     EXPECT_EQ(range.run.globals().puntajeparcial, 9);
     range.run.game().create<botellaj7>(700, 300);
     const int shot_id = range.run.game().create<proyectil1j6>(660, 300)->id();
-    const std::vector<std::string> heard = step_hearing(range.run, 6);
+    Ears ears(range.run);
+    ears.step(6);
     EXPECT_EQ(range.run.globals().puntajej[7], 10);
     EXPECT_EQ(range.run.globals().ganar, 1);
-    EXPECT_EQ(count_of(heard, "snd_bottlebreak"), 1);
-    int glass = 0;
-    for (eng::Instance* chip : range.run.all("particulas"))
-        glass += chip->sprite->name.starts_with("spr_vidrio");
-    EXPECT_EQ(glass, 30);
+    EXPECT_EQ(ears.count("snd_bottlebreak"), 1);
+    EXPECT_EQ(range.debris_dressed_as("spr_vidrio"), 30);
     EXPECT_NE(range.run.game().find_id(shot_id), nullptr) << "the bullet flies on through the glass";
 }
 
