@@ -89,9 +89,13 @@ TEST_F(KitBodies, ASpawnerNeverTouchesItsFamilyButOthersStill) {
 // meeting the still body it hangs on if it runs into it.
 TEST_F(KitBodies, ARiderOnTheVerticalTrackMovesOnlyUpAndDown) {
     auto* post = g.create<bare>(300, 300);
-    post->set_body(g.physics().make_body(*post, {.type = eng::BodyDef::Type::Static}));
+    eng::BodyDef still;
+    still.type = eng::BodyDef::Type::Static;
+    post->set_body(g.physics().make_body(*post, still));
     auto* rider = g.create<faller>(300, 100);
-    rider->set_body(g.physics().make_body(*rider, {.gravity_scale = 0}));
+    eng::BodyDef floating;
+    floating.gravity_scale = 0;
+    rider->set_body(g.physics().make_body(*rider, floating));
     kit::hold_on_vertical_track(g.physics(), post->body(), rider->body(), rider->x, rider->y);
     rider->body().set_velocity(6, 4);
     rider->body().set_angular_velocity(5);
