@@ -15,4 +15,5 @@ void register_core_kinds(eng::KindRegistry& kinds) {
     kinds.add<surface_block>("surface_block", {.solid = true});
     kinds.add<solido, surface_block>("solido", {.sprite = "spr_solido", .solid = true});
     kinds.add<superficie, surface_block>("superficie", {.sprite = "spr_superficie", .solid = true});
+    kinds.add<borde, surface_block>("borde", {.sprite = "spr_borde", .solid = true});
 }

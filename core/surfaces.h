@@ -18,3 +18,6 @@ class solido : public surface_block {};
 
 // A second static surface: a floor, a rim or deadly ground, as a mission uses it.
 class superficie : public surface_block {};
+
+// The edge of a play area: a table's rim, a range's backstop.
+class borde : public surface_block {};

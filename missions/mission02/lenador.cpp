@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
+#include "kit/vertical_track.h"
 #include "missions/mission02/troncoj2.h"
 
 namespace {
@@ -26,13 +27,7 @@ void lenador::create() {
 
     ancla_lenador* anchor = game().create<ancla_lenador>(x, y + kAnchorDrop);
     anchor_id_ = anchor->id();
-    eng::PrismaticDef slider;
-    slider.ax = x;
-    slider.ay = y;
-    slider.axis_x = 0;
-    slider.axis_y = -100;
-    slider.collide_connected = true;
-    world.prismatic(anchor->body(), body(), slider);
+    kit::hold_on_vertical_track(world, anchor->body(), body(), x, y);
 }
 
 void lenador::timer(int index) {

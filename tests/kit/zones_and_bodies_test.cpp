@@ -1,10 +1,13 @@
 // Bodies the kit shapes for the missions: sensor zones sized by their sprite, collision families,
-// and the horizontal screen wrap.
+// the vertical track, and the horizontal screen wrap.
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "kit/collision_family.h"
 #include "kit/screen_wrap.h"
 #include "kit/sensor_zone.h"
+#include "kit/vertical_track.h"
 #include "tests/kit/kit_test_game.h"
 
 using namespace kittest;
@@ -80,6 +83,31 @@ TEST_F(KitBodies, ASpawnerNeverTouchesItsFamilyButOthersStill) {
     EXPECT_EQ(head->met, 2 * 3) << "the plain body and the stranger, not its own shot";
     EXPECT_EQ(shot->met, 2 * 3);
     EXPECT_EQ(stranger_shot->met, 3 * 3);
+}
+
+// A rider on the track goes up and down as pushed, never sideways and never turned, and keeps
+// meeting the still body it hangs on if it runs into it.
+TEST_F(KitBodies, ARiderOnTheVerticalTrackMovesOnlyUpAndDown) {
+    auto* post = g.create<bare>(300, 300);
+    eng::BodyDef still;
+    still.type = eng::BodyDef::Type::Static;
+    post->set_body(g.physics().make_body(*post, still));
+    auto* rider = g.create<faller>(300, 100);
+    eng::BodyDef floating;
+    floating.gravity_scale = 0;
+    rider->set_body(g.physics().make_body(*rider, floating));
+    kit::hold_on_vertical_track(g.physics(), post->body(), rider->body(), rider->x, rider->y);
+    rider->body().set_velocity(6, 4);
+    rider->body().set_angular_velocity(5);
+    double lowest = rider->y;
+    for (int i = 0; i < 120 && rider->met == 0; ++i) {
+        g.step();
+        EXPECT_NEAR(rider->x, 300, 0.01);
+        EXPECT_NEAR(rider->angle, 0, 0.01);
+        lowest = std::max(lowest, rider->y);
+    }
+    EXPECT_GT(lowest, 150) << "sent down and sideways, it slides down";
+    EXPECT_GT(rider->met, 0) << "and meets the post below it";
 }
 
 TEST_F(KitBodies, TheWrapBringsAThingBackByTheOtherSideEdgeOnly) {

@@ -1,0 +1,83 @@
+// The cowboy's heaviest moment: a shot into a field of stones, each of which breaks into two more
+// bullets, every bullet and stone bursting into 30 debris bodies as it ends. The field is all
+// stones here (a real one has about a third), so the chain is as long as it can ever be. Every
+// step of it must stay within the frame budget: logic + physics 2 ms and drawing 4 ms.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/frame.h"
+#include "app/game_content.h"
+#include "app/session.h"
+#include "app/startup.h"
+#include "core/globals.h"
+#include "missions/mission07/jugador1j6.h"
+#include "missions/mission07/piedraj6.h"
+
+namespace {
+
+constexpr int kStepsOfTheChain = 150;
+
+void BM_CowboyStoneChain(benchmark::State& state) {
+    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_cowboy_bench").string();
+    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
+    eng::Game& g = session.game();
+    eng::Renderer& r = session.renderer();
+    const std::string why = app::start_game(g, session.startup(), "room_juego7");
+    if (!why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    double worst_logic_physics = 0, worst_drawing = 0, most_bodies = 0, drawing = 0, frames = 0;
+    bool warm = false;  // the first chain draws its debris art for the first time: not a frame of play
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.restart_scene();
+        G(g).tuto = 0;
+        for (int s = 0; s < 200; ++s) g.step();  // the gun loads and the field fills
+        auto* cowboy = g.first<jugador1j6>();
+        if (state.range(0) == 1) {
+            for (const char* kind : {"creadordecosasj6", "barrilj6", "cactusj6", "piedraj6"})
+                for (eng::Instance* i : g.all(g.kinds().get(kind))) i->destroy();
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 10; ++col)
+                    g.create<piedraj6>(280 + col * 72, cowboy->y - 120 + row * 60);
+        } else {
+            // The real field: he fires along the lane with the most stones in it.
+            double best = cowboy->y;
+            int most = -1;
+            for (double lane = 180; lane < 550; lane += 5) {
+                int n = 0;
+                for (piedraj6* p : g.all<piedraj6>()) n += p->bbox().t < lane + 5 && p->bbox().b > lane - 5;
+                if (n > most) most = n, best = lane;
+            }
+            cowboy->body().set_position(cowboy->x, best);
+        }
+        g.push_input({eng::InputEvent::Type::press, 640, 360});
+        g.push_input({eng::InputEvent::Type::release, 640, 360});
+        state.ResumeTiming();
+        for (int k = 0; k < kStepsOfTheChain; ++k) {
+            g.step();
+            app::draw_frame(g, r);
+            const eng::StepTiming& t = g.timing();
+            if (!warm) continue;
+            drawing += t.drawing;
+            frames += 1;
+            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
+            worst_drawing = std::max(worst_drawing, t.drawing);
+            most_bodies = std::max(most_bodies, double(g.physics().raw().GetBodyCount()));
+        }
+        warm = true;
+    }
+    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
+    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
+    state.counters["mean_drawing_us"] = frames > 0 ? 1e6 * drawing / frames : 0;
+    state.counters["most_bodies"] = most_bodies;
+}
+// 0: the field as the game fills it; 1: every thing in it a stone.
+BENCHMARK(BM_CowboyStoneChain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+}  // namespace
