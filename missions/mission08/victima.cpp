@@ -1,0 +1,60 @@
+#include "missions/mission08/victima.h"
+
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/game.h"
+#include "engine/physics.h"
+#include "kit/body_effects.h"
+#include "missions/mission08/street_shadow.h"
+#include "missions/mission08/zombi1.h"
+
+namespace {
+// Where the blood spurts from, relative to him: his middle and a little behind and above it.
+constexpr double kSecondSpurtDx = -16, kSecondSpurtDy = -16;
+}  // namespace
+
+void victima::create() {
+    set_sprite("spr_victima");
+    anim_speed = kAnimSpeed;
+    // Moved by his position, yet he must meet the static door: a dynamic body without gravity. A
+    // sensor, so the zombie's stride never shoves him on and his own blood falls through him.
+    eng::BodyDef def;
+    def.gravity_scale = 0;
+    def.fixed_rotation = true;
+    def.sensor = true;
+    set_body(game().physics().make_body(*this, def));
+}
+
+void victima::step() {
+    Globals& gl = G(*this);
+    if (gl.algo != 0) {
+        anim_speed = 0;
+        return;
+    }
+    if (muerto == 0) {
+        anim_speed = kAnimSpeed;
+        body().set_position(x + kWalkSpeed, y);
+        return;
+    }
+    anim_speed = 0;
+    set_sprite("spr_victimamuerta");
+    bleed();
+    if (sonidos == 0 && gl.sonido == 1) {
+        play_sound(game(), "snd_nonooo");
+        sonidos = 1;
+    }
+}
+
+void victima::bleed() {
+    for (auto [px, py] : {std::pair{x, y}, std::pair{x + kSecondSpurtDx, y + kSecondSpurtDy}})
+        game().create<particulas>(px, py)->set_sprite("spr_part_sangre");
+}
+
+void victima::contact(eng::Instance& other) {
+    if (other.is<zombi1>()) muerto = 1;
+}
+
+void victima::draw(eng::Canvas& c) {
+    draw_street_shadow(c, *this);
+    draw_self(c);
+}

@@ -1,0 +1,64 @@
+#include "missions/mission08/zombi1.h"
+
+#include <cmath>
+
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/game.h"
+#include "engine/physics.h"
+#include "engine/sprites.h"
+#include "missions/mission08/street_shadow.h"
+#include "missions/mission08/victima.h"
+
+void zombi1::create() {
+    set_sprite("spr_zombi1");
+    anim_speed = 0;  // its legs move only with the taps
+    // Moved by its position, like the human; a sensor, so its stride into him never pushes him on.
+    eng::BodyDef def;
+    def.gravity_scale = 0;
+    def.fixed_rotation = true;
+    def.sensor = true;
+    set_body(game().physics().make_body(*this, def));
+}
+
+void zombi1::step() {
+    Globals& gl = G(*this);
+    if (gl.algo != 0) {
+        anim_speed = 0;
+        return;
+    }
+    if (atacando == 1) {
+        if (sprite->name != "spr_zombi1attac") {
+            set_sprite("spr_zombi1attac");
+            // The walk may have stopped on any of its ten frames; carried over into the shorter
+            // feeding loop it would wrap at once and score a bite never taken.
+            frame = 0;
+        }
+        anim_speed = kFeedSpeed;
+    }
+    gl.puntajeparcial = gl.puntajej[8];
+    if (gl.puntajej[8] >= 10) gl.ganar = 1;
+}
+
+void zombi1::contact(eng::Instance& other) {
+    if (other.is<victima>()) atacando = 1;
+}
+
+void zombi1::touch_press() {
+    if (G(*this).algo != 0 || atacando != 0) return;
+    body().set_position(x + kStride, y);
+    play_sound(game(), "snd_tirasogaj9", false, kTapGain);
+    // One walking frame per stride, round the cycle.
+    frame = std::fmod(std::floor(frame) + 1, sprite->frames());
+}
+
+void zombi1::animation_end() {
+    if (atacando != 1 || G(*this).algo != 0) return;
+    G(*this).puntajej[8] += kPointsPerBite;
+    play_sound(game(), "snd_zombie");
+}
+
+void zombi1::draw(eng::Canvas& c) {
+    draw_street_shadow(c, *this);
+    draw_self(c);
+}
