@@ -4,4 +4,3 @@
 #include "engine/kinds.h"
 
 void register_mission08(eng::KindRegistry& kinds);
-void room_juego8_creation(eng::Game& g);

@@ -2,20 +2,12 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "core/surfaces.h"
 #include "engine/game.h"
+#include "kit/mission_outcome.h"
 #include "missions/mission08/victima.h"
 
-void puertacasaj8::create() {
-    set_sprite("spr_puertacasaj8");
-    anim_speed = 0;
-    frame = kOpenFrame;
-    // Its sensor is the far part of the doorway: he is inside it when he touches it.
-    give_static_body(*this, /*sensor=*/true);
-}
-
 void puertacasaj8::timer(int index) {
-    if (index == 0) G(*this).perder = 1;
+    if (index == 0) kit::raise_loss(G(*this));
 }
 
 void puertacasaj8::contact(eng::Instance& other) {

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "kit/body_effects.h"
+#include "kit/play_state.h"
 #include "missions/mission08/street_shadow.h"
 #include "missions/mission08/zombi1.h"
 
@@ -14,8 +15,6 @@ constexpr double kSecondSpurtDx = -16, kSecondSpurtDy = -16;
 }  // namespace
 
 void victima::create() {
-    set_sprite("spr_victima");
-    anim_speed = kAnimSpeed;
     // Moved by his position, yet he must meet the static door: a dynamic body without gravity. A
     // sensor, so the zombie's stride never shoves him on and his own blood falls through him.
     eng::BodyDef def;
@@ -26,8 +25,7 @@ void victima::create() {
 }
 
 void victima::step() {
-    Globals& gl = G(*this);
-    if (gl.algo != 0) {
+    if (!kit::play_runs(*this)) {
         anim_speed = 0;
         return;
     }
@@ -39,7 +37,7 @@ void victima::step() {
     anim_speed = 0;
     set_sprite("spr_victimamuerta");
     bleed();
-    if (sonidos == 0 && gl.sonido == 1) {
+    if (sonidos == 0 && G(*this).sonido == 1) {
         play_sound(game(), "snd_nonooo");
         sonidos = 1;
     }

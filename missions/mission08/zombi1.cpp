@@ -7,12 +7,12 @@
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "engine/sprites.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
 #include "missions/mission08/street_shadow.h"
 #include "missions/mission08/victima.h"
 
 void zombi1::create() {
-    set_sprite("spr_zombi1");
-    anim_speed = 0;  // its legs move only with the taps
     // Moved by its position, like the human; a sensor, so its stride into him never pushes him on.
     eng::BodyDef def;
     def.gravity_scale = 0;
@@ -22,8 +22,7 @@ void zombi1::create() {
 }
 
 void zombi1::step() {
-    Globals& gl = G(*this);
-    if (gl.algo != 0) {
+    if (!kit::play_runs(*this)) {
         anim_speed = 0;
         return;
     }
@@ -36,8 +35,7 @@ void zombi1::step() {
         }
         anim_speed = kFeedSpeed;
     }
-    gl.puntajeparcial = gl.puntajej[8];
-    if (gl.puntajej[8] >= 10) gl.ganar = 1;
+    kit::keep_score(G(*this), 8);
 }
 
 void zombi1::contact(eng::Instance& other) {
@@ -45,7 +43,7 @@ void zombi1::contact(eng::Instance& other) {
 }
 
 void zombi1::touch_press() {
-    if (G(*this).algo != 0 || atacando != 0) return;
+    if (!kit::play_runs(*this) || atacando != 0) return;
     body().set_position(x + kStride, y);
     play_sound(game(), "snd_tirasogaj9", false, kTapGain);
     // One walking frame per stride, round the cycle.
@@ -53,7 +51,7 @@ void zombi1::touch_press() {
 }
 
 void zombi1::animation_end() {
-    if (atacando != 1 || G(*this).algo != 0) return;
+    if (atacando != 1 || !kit::play_runs(*this)) return;
     G(*this).puntajej[8] += kPointsPerBite;
     play_sound(game(), "snd_zombie");
 }

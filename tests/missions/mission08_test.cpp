@@ -7,10 +7,12 @@
 #include "missions/mission08/puertacasaj8.h"
 #include "missions/mission08/victima.h"
 #include "missions/mission08/zombi1.h"
+#include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission_fixture.h"
 
 namespace {
 
+using mission08bot::TappingBot;
 using missiontest::MissionRun;
 
 constexpr const char* kScene = "room_juego8";
@@ -49,40 +51,9 @@ void bring_zombie_to_human(MissionRun& run) {
     zombie->body().set_position(zombie->x + human->bbox().l - zombie->bbox().r + overlap, zombie->y);
 }
 
-// A quick thumb: a tap every `every` steps while the zombie's hands are seen short of the human.
-struct TappingBot {
-    int every = 8;
-    int since_tap = 0;
-    void operator()(MissionRun& run) {
-        const eng::Instance* zombie = run.first("zombi1");
-        const eng::Instance* human = run.first("victima");
-        if (!zombie || !human || zombie->bbox().overlaps(human->bbox())) return;
-        if (++since_tap < every) return;
-        since_tap = 0;
-        run.tap(640, 400);
-    }
-};
-
-TEST(Mission8, AQuickTapperCatchesTheHumanAndFeedsToTheWinOnEverySeed) {
-    for (uint64_t seed : missiontest::kBotSeeds) {
-        MissionRun run(kScene, seed);
-        run.dismiss_briefing();
-        TappingBot bot;
-        int steps = 0;
-        run.play_until_end(3600, [&](MissionRun& r) {
-            bot(r);
-            ++steps;
-        });
-        EXPECT_EQ(run.globals().ganar, 1) << "seed " << seed << " after " << steps << " steps";
-        EXPECT_EQ(run.globals().perder, 0) << "seed " << seed;
-        EXPECT_EQ(run.globals().puntajeparcial, 10) << "seed " << seed;
-        EXPECT_EQ(door_of(run)->shown_frame(), puertacasaj8::kOpenFrame) << "seed " << seed;
-    }
-}
-
 // Not tapping, and tapping slower than the human walks, both let him get home.
 TEST(Mission8, TooFewTapsLetTheHumanHomeAndTheDoorShutsOnTheMission) {
-    for (int every : {0, 20}) {
+    for (int every : {0, mission08bot::kCasualTapSteps}) {
         MissionRun run(kScene, 1);
         run.dismiss_briefing();
         run.game().sounds().take_started();
