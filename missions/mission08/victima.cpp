@@ -6,7 +6,7 @@
 #include "engine/physics.h"
 #include "kit/body_effects.h"
 #include "kit/play_state.h"
-#include "missions/mission08/street_shadow.h"
+#include "missions/mission08/street_walker.h"
 #include "missions/mission08/zombi1.h"
 
 namespace {
@@ -15,13 +15,7 @@ constexpr double kSecondSpurtDx = -16, kSecondSpurtDy = -16;
 }  // namespace
 
 void victima::create() {
-    // Moved by his position, yet he must meet the static door: a dynamic body without gravity. A
-    // sensor, so the zombie's stride never shoves him on and his own blood falls through him.
-    eng::BodyDef def;
-    def.gravity_scale = 0;
-    def.fixed_rotation = true;
-    def.sensor = true;
-    set_body(game().physics().make_body(*this, def));
+    give_walker_body(*this);
 }
 
 void victima::step() {

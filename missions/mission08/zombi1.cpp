@@ -9,16 +9,11 @@
 #include "engine/sprites.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
-#include "missions/mission08/street_shadow.h"
+#include "missions/mission08/street_walker.h"
 #include "missions/mission08/victima.h"
 
 void zombi1::create() {
-    // Moved by its position, like the human; a sensor, so its stride into him never pushes him on.
-    eng::BodyDef def;
-    def.gravity_scale = 0;
-    def.fixed_rotation = true;
-    def.sensor = true;
-    set_body(game().physics().make_body(*this, def));
+    give_walker_body(*this);
 }
 
 void zombi1::step() {

@@ -1,7 +1,5 @@
 // Zombie: every tap walks the zombie one stride after a human strolling home; caught, he feeds it
 // one bite at a time, and if the human gets through his door first the mission is lost.
-#include <algorithm>
-#include <string>
 #include <vector>
 
 #include "missions/mission08/puertacasaj8.h"
@@ -29,20 +27,6 @@ puertacasaj8* door_of(MissionRun& run) {
     return static_cast<puertacasaj8*>(run.first("puertacasaj8"));
 }
 
-int count_of(const std::vector<std::string>& names, const std::string& name) {
-    return int(std::count(names.begin(), names.end(), name));
-}
-
-// Steps until `done` holds, at most `limit`; -1 when it never did.
-template <class Done>
-int steps_until(MissionRun& run, int limit, Done&& done) {
-    for (int n = 1; n <= limit; ++n) {
-        run.step();
-        if (done()) return n;
-    }
-    return -1;
-}
-
 // Puts the zombie's reaching hands just onto the human's back, as the last stride would.
 void bring_zombie_to_human(MissionRun& run) {
     zombi1* zombie = zombie_of(run);
@@ -59,16 +43,16 @@ TEST(Mission8, TooFewTapsLetTheHumanHomeAndTheDoorShutsOnTheMission) {
         run.game().sounds().take_started();
         TappingBot bot{every};
         puertacasaj8* door = door_of(run);
-        const int shut = steps_until(run, 3000, [&] {
+        const int shut = run.steps_until(3000, [&] {
             if (every > 0) bot(run);
             return door->shown_frame() == puertacasaj8::kShutFrame;
         });
         ASSERT_GT(shut, 0) << "taps every " << every;
         EXPECT_EQ(run.first("victima"), nullptr) << "he went in";
         EXPECT_EQ(run.globals().perder, 0) << "the loss waits for the slam";
-        EXPECT_EQ(steps_until(run, 30, [&] { return run.globals().perder == 1; }), puertacasaj8::kLossDelay);
+        EXPECT_EQ(run.steps_until(30, [&] { return run.globals().perder == 1; }), puertacasaj8::kLossDelay);
         run.step(30);
-        EXPECT_EQ(count_of(run.game().sounds().take_started(), "snd_cierrapuerta"), 1);
+        EXPECT_EQ(run.times_started("snd_cierrapuerta"), 1);
         EXPECT_EQ(run.globals().ganar, 0);
         EXPECT_EQ(run.globals().puntajej[8], 0);
     }
@@ -98,8 +82,7 @@ TEST(Mission8, ATapMovesTheZombieOneStrideAndOneFrameOnlyWhilePlayRunsAndItIsSti
         run.tap(640, 400);
         run.step();
         EXPECT_NEAR(zombie->x - x, c.dx, 1e-3) << c.what;
-        const auto sounds = run.game().sounds().take_started();
-        EXPECT_EQ(count_of(sounds, "snd_tirasogaj9"), c.dx > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(run.times_started("snd_tirasogaj9"), c.dx > 0 ? 1 : 0) << c.what;
         if (c.dx > 0) {
             EXPECT_EQ(zombie->frame, 0) << c.what;
         }
@@ -143,7 +126,7 @@ TEST(Mission8, EveryFinishedBiteScoresTwoAndOnlyWhilePlayRuns) {
     EXPECT_NEAR(scored_at[0], kBiteSteps, 2) << "the first bite takes a whole loop";
     for (size_t k = 1; k < scored_at.size(); ++k)
         EXPECT_NEAR(scored_at[k] - scored_at[k - 1], kBiteSteps, k == 2 ? 3 : 1) << "bite " << k;
-    EXPECT_EQ(count_of(run.game().sounds().take_started(), "snd_zombie"), 5);
+    EXPECT_EQ(run.times_started("snd_zombie"), 5);
     run.step(2);
     EXPECT_EQ(run.globals().ganar, 1);
     EXPECT_EQ(run.globals().puntajeparcial, 10);
@@ -167,8 +150,7 @@ TEST(Mission8, TheCaughtHumanStopsCriesOnceAndBleedsTwoDropsAStep) {
         EXPECT_EQ(run.all("particulas").size(), blood + 20);
         EXPECT_EQ(human->sonidos, sonido) << "the cry waits for the sound to be on";
         run.step(30);
-        EXPECT_EQ(count_of(run.game().sounds().take_started(), "snd_nonooo"), 0)
-            << "it sounded once, at the catch";
+        EXPECT_EQ(run.times_started("snd_nonooo"), 0) << "it sounded once, at the catch";
     }
 }
 

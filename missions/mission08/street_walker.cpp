@@ -1,11 +1,21 @@
-#include "missions/mission08/street_shadow.h"
+#include "missions/mission08/street_walker.h"
 
+#include "engine/game.h"
+#include "engine/physics.h"
 #include "kit/shadow.h"
 
 namespace {
 constexpr double kShadowWidth = 100;   // of its sprite
 constexpr double kShadowSpread = 0.8;  // of the walker's box width
 }  // namespace
+
+void give_walker_body(eng::Instance& walker) {
+    eng::BodyDef def;
+    def.gravity_scale = 0;
+    def.fixed_rotation = true;
+    def.sensor = true;
+    walker.set_body(walker.game().physics().make_body(walker, def));
+}
 
 void draw_street_shadow(eng::Canvas& c, const eng::Instance& walker) {
     const eng::Rect box = walker.bbox();
