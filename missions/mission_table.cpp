@@ -8,6 +8,7 @@
 #include "missions/mission04/mission04.h"
 #include "missions/mission05/mission05.h"
 #include "missions/mission07/mission07.h"
+#include "missions/mission08/mission08.h"
 #include "missions/mission09/mission09.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
@@ -20,6 +21,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 4, .register_kinds = register_mission04},
         {.number = 5, .register_kinds = register_mission05},
         {.number = 7, .register_kinds = register_mission07},
+        {.number = 8, .register_kinds = register_mission08},
         {.number = 9, .register_kinds = register_mission09, .creation_code = room_juego9_creation},
     };
     return kMissions;

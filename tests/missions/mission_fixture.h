@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,6 +74,22 @@ public:
             each_step(*this);
             step();
         }
+    }
+
+    // Steps until `done` holds, at most `limit` steps; the steps taken, or -1 when it never held.
+    template <class Done>
+    int steps_until(int limit, Done&& done) {
+        for (int n = 1; n <= limit; ++n) {
+            step();
+            if (done()) return n;
+        }
+        return -1;
+    }
+
+    // How many times `sound` started since the last call (any sound started meanwhile is taken).
+    int times_started(const std::string& sound) {
+        const std::vector<std::string> started = g_.sounds().take_started();
+        return int(std::count(started.begin(), started.end(), sound));
     }
 
     std::vector<eng::Instance*> all(const std::string& kind) const { return g_.all(g_.kinds().get(kind)); }

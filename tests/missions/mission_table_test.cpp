@@ -13,6 +13,7 @@
 #include "tests/missions/mission04_bot.h"
 #include "tests/missions/mission05_bot.h"
 #include "tests/missions/mission07_bot.h"
+#include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission09_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -28,11 +29,19 @@ using missiontest::MissionPlayers;
 using missiontest::MissionRun;
 
 const std::vector<MissionPlayers>& rows() {
+    // One row per mission, one line each, so that missions added side by side merge cleanly.
+    // clang-format off
     static const std::vector<MissionPlayers> kRows = {
-        mission01bot::players(), mission02bot::players(), mission03bot::players(),
-        mission04bot::players(), mission05bot::players(), mission07bot::players(),
+        mission01bot::players(),
+        mission02bot::players(),
+        mission03bot::players(),
+        mission04bot::players(),
+        mission05bot::players(),
+        mission07bot::players(),
+        mission08bot::players(),
         mission09bot::players(),
     };
+    // clang-format on
     return kRows;
 }
 
