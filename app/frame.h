@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/game.h"
 
 namespace app {

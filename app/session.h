@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/startup.h"
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/game.h"
 #include "engine/platform.h"
 

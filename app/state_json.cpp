@@ -5,7 +5,7 @@
 
 #include "engine/globals.h"
 #include "engine/instance.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 namespace app {
 

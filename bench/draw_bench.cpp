@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "tests/data_roots.h"

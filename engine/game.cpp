@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets.h"
-#include "engine/audio.h"
+#include "engine/audio/audio.h"
 #include "engine/globals.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -16,7 +16,7 @@
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 namespace eng {
 

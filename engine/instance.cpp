@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 namespace eng {
 

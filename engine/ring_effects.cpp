@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/particles.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 #include "engine/assets.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "hub/ganotodo.h"
 
 #include "core/globals.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "hub/champion_message.h"
 #include "overlays/darkening_layer.h"

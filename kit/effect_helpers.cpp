@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/globals.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "kit/play_state.h"
 

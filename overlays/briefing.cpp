@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "overlays/briefing_texts.h"
 #include "overlays/darkening_layer.h"

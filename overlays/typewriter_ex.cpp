@@ -1,6 +1,6 @@
 #include "overlays/typewriter_ex.h"
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 
 void TYPEWRITER_EX::create() {

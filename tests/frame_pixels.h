@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/game.h"
 
 namespace scenariotest {

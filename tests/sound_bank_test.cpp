@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/audio.h"
-#include "engine/synth.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/synth.h"
 #include "engine/types.h"
 #include "tests/data_roots.h"
 #include "tests/engine/audio_test_support.h"

@@ -1,7 +1,7 @@
 #include "missions/mission01/jugadortenis.h"
 
 #include "core/globals.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/instance.h"
 
 // The player and his opponents are seen from above: a shadow cast down and to the right, turned

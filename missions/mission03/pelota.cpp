@@ -6,7 +6,7 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "kit/confetti.h"
 #include "kit/sound_once.h"

@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "kit/play_state.h"

@@ -8,7 +8,7 @@
 #include "core/line.h"
 #include "core/pantalla.h"
 #include "core_fixture.h"
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 
 using namespace coretest;
 

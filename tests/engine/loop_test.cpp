@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "test_game.h"
 
 using namespace enginetest;

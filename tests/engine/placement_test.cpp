@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 #include "test_game.h"
 
 using eng::PlacedInstance;

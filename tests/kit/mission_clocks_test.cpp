@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "kit/mission_clocks.h"
 #include "tests/kit/kit_test_game.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/file_writing.h"
 #include "engine/renderer_choice.h"
 
