@@ -9,6 +9,8 @@
 #include "app/state_json.h"
 #include "app/tokens.h"
 #include "engine/globals.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "engine/globals.h"
+#include "engine/platform.h"
 
 namespace app {
 

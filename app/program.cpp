@@ -15,6 +15,8 @@
 #include "app/state_json.h"
 #include "app/window_run.h"
 #include "build_config.h"
+#include "engine/assets.h"
+#include "engine/audio/audio.h"
 
 namespace app {
 

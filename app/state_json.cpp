@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/audio/audio.h"
 #include "engine/globals.h"
 #include "engine/instance.h"
 #include "engine/render/sprites.h"

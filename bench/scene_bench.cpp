@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "bench/scene_bench.h"
 #include "core/globals.h"
+#include "engine/scene.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/storage.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/instance.h"
 
 struct Globals : eng::GlobalTable {
     // Device language taken as the first value of `idioma`, so that scenes shown before `madre`

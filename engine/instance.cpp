@@ -10,6 +10,7 @@
 
 namespace eng {
 
+Instance::Instance() = default;
 Instance::~Instance() = default;
 
 void Instance::draw(Canvas& c) { draw_self(c); }

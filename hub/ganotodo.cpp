@@ -1,6 +1,7 @@
 #include "hub/ganotodo.h"
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "hub/champion_message.h"

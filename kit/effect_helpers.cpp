@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "engine/random.h"
 #include "engine/render/sprites.h"
 
 namespace kit {

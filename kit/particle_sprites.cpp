@@ -1,4 +1,6 @@
 #include "kit/particle_sprites.h"
+#include "engine/random.h"
+#include "engine/render/sprites.h"
 
 namespace kit {
 

@@ -1,6 +1,7 @@
 #include "kit/sound_once.h"
 
 #include "core/sound.h"
+#include "engine/audio/audio.h"
 
 namespace kit {
 

@@ -1,5 +1,6 @@
 #include "overlays/typewriter_ex.h"
 
+#include "engine/audio/audio.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
+#include "engine/random.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "overlays/letter_groups.h"

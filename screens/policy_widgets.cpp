@@ -7,6 +7,7 @@
 #include "core/press_look.h"
 #include "core/saved_files.h"
 #include "core/scene_groups.h"
+#include "engine/platform.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "screens/policy_texts.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/render/renderer.h"
 #include "engine/game.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
+#include "engine/physics.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "kit/confetti.h"

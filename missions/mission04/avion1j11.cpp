@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "core/surfaces.h"
+#include "engine/physics.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "kit/body_effects.h"

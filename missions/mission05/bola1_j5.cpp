@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
+#include "engine/random.h"
 #include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"

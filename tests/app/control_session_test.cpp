@@ -8,6 +8,8 @@
 #include "app/startup.h"
 #include "app/state_json.h"
 #include "app_test_game.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "run_program_helpers.h"
 
 using apptest::globals_of;

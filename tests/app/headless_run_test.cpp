@@ -7,6 +7,8 @@
 
 #include "app/headless_run.h"
 #include "app_test_game.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "run_program_helpers.h"
 
 using apptest::globals_of;

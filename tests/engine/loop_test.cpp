@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/instance.h"
+#include "engine/physics.h"
 #include "engine/render/canvas.h"
 #include "test_game.h"
 

@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/instance.h"
 #include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "test_game.h"
 
 using eng::BodyDef;

@@ -1,4 +1,5 @@
 // The confetti system lives exactly as long as a scene: built at its start, gone at its end.
+#include "engine/scene.h"
 #include "kit/confetti.h"
 #include "tests/kit/kit_test_game.h"
 

@@ -2,6 +2,7 @@
 // and the horizontal screen wrap.
 #include <box2d/box2d.h>
 
+#include "engine/physics.h"
 #include "kit/collision_family.h"
 #include "kit/screen_wrap.h"
 #include "kit/sensor_zone.h"

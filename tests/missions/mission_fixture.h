@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "engine/platform.h"
 #include "tests/data_roots.h"
 
 namespace missiontest {

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "core/pantalla.h"
 #include "engine/game.h"
+#include "engine/platform.h"
 #include "tests/data_roots.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"

@@ -13,6 +13,8 @@
 
 #include "app/game_content.h"
 #include "app/startup.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "tests/data_roots.h"
 #include "engine/game.h"
 
