@@ -8,6 +8,7 @@
 #include "app/recorder.h"
 #include "app/state_json.h"
 #include "app/tokens.h"
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/platform.h"
 #include "engine/scene.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/render/renderer.h"
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace app {
 

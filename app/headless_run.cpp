@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/frame.h"
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/platform.h"
 

@@ -17,6 +17,7 @@
 #include "build_config.h"
 #include "engine/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/game.h"
 
 namespace app {
 

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/startup.h"
-#include "engine/render/renderer.h"
 #include "engine/game.h"
+#include "engine/render/renderer.h"
+#include "engine/instance.h"
 #include "engine/platform.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/audio/audio.h"
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/instance.h"
 #include "engine/render/sprites.h"

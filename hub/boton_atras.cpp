@@ -1,5 +1,6 @@
 #include "hub/boton_atras.h"
 
+#include "engine/game.h"
 #include "engine/platform.h"
 #include "engine/render/canvas.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/game.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/render/sprites.h"

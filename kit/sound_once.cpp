@@ -2,6 +2,7 @@
 
 #include "core/sound.h"
 #include "engine/audio/audio.h"
+#include "engine/game.h"
 
 namespace kit {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/pantalla.h"
+#include "engine/game.h"
 #include "engine/scene.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
