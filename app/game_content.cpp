@@ -8,6 +8,7 @@
 #include "core/scene_groups.h"
 #include "core/shipped_settings.h"
 #include "engine/audio/audio.h"
+#include "engine/game.h"
 #include "engine/platform.h"
 #include "engine/render/sprites.h"
 #include "hub/register_hub.h"

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/press_look.h"
 #include "core/sound.h"
+#include "engine/game.h"
 #include "engine/render/canvas.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/game_content.h"
 #include "app/startup.h"
 #include "core/globals.h"
+#include "engine/game.h"
 #include "engine/platform.h"
 #include "engine/render/renderer.h"
 #include "hub/juego1.h"
