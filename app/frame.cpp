@@ -1,4 +1,5 @@
 #include "app/frame.h"
+
 #include "engine/game.h"
 
 namespace app {

@@ -5,9 +5,9 @@
 
 #include "app/startup.h"
 #include "engine/game.h"
-#include "engine/render/renderer.h"
 #include "engine/instance.h"
 #include "engine/platform.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+
 #include "engine/game.h"
 #include "engine/scene.h"
 

@@ -60,6 +60,10 @@ void Globals::clear_mission_state() {
     puntajej.fill(0);
 }
 
-Globals& G(eng::Game& g) { return g.globals_as<Globals>(); }
+Globals& G(eng::Game& g) {
+    return g.globals_as<Globals>();
+}
 
-Globals& G(const eng::Instance& i) { return G(i.game()); }
+Globals& G(const eng::Instance& i) {
+    return G(i.game());
+}

@@ -40,11 +40,17 @@ Game::~Game() {
     instances_.clear();
 }
 
-void Game::set_assets(Assets assets) { *assets_ = std::move(assets); }
+void Game::set_assets(Assets assets) {
+    *assets_ = std::move(assets);
+}
 
-void Game::set_globals(std::unique_ptr<GlobalTable> g) { globals_ = std::move(g); }
+void Game::set_globals(std::unique_ptr<GlobalTable> g) {
+    globals_ = std::move(g);
+}
 
-bool Game::hears_touch(const Instance& i) const { return !input_.claimed || i.id_ == touch_owner_; }
+bool Game::hears_touch(const Instance& i) const {
+    return !input_.claimed || i.id_ == touch_owner_;
+}
 
 // ---------------------------------------------------------------- instances
 

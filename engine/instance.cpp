@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprites.h"
 
 namespace eng {

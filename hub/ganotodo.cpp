@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "engine/audio/audio.h"
-#include "engine/render/canvas.h"
 #include "engine/game.h"
+#include "engine/render/canvas.h"
 #include "hub/champion_message.h"
 #include "overlays/darkening_layer.h"
 

@@ -1,4 +1,5 @@
 #include "kit/confetti.h"
+
 #include "engine/game.h"
 #include "engine/render/sprites.h"
 

@@ -1,4 +1,5 @@
 #include "kit/particle_sprites.h"
+
 #include "engine/game.h"
 #include "engine/random.h"
 #include "engine/render/sprites.h"

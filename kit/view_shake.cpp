@@ -1,4 +1,5 @@
 #include "kit/view_shake.h"
+
 #include "engine/game.h"
 #include "engine/random.h"
 

@@ -12,8 +12,8 @@
 #include "engine/assets.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/audio/synth.h"
-#include "engine/types.h"
 #include "engine/audio/wav.h"
+#include "engine/types.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,11 @@
 // The control protocol: one JSON line for every line in, whatever the line holds.
+#include "app/control_session.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "app/control_session.h"
 #include "app/startup.h"
 #include "app/state_json.h"
 #include "app_test_game.h"

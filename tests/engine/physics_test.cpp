@@ -1,4 +1,6 @@
 // The physics layer: units, the sync between instances and bodies, contacts, switches and joints.
+#include "engine/physics.h"
+
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/instance.h"
-#include "engine/physics.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "test_game.h"

@@ -1,8 +1,9 @@
 // Scenes: placed instances from Tiled maps, scene changes, restart, persistence, our own data faults.
+#include "engine/scene.h"
+
 #include "engine/instance.h"
 #include "engine/physics.h"
 #include "engine/render/sprites.h"
-#include "engine/scene.h"
 #include "test_game.h"
 
 using namespace enginetest;

@@ -7,9 +7,9 @@
 #include "core/pantalla.h"
 #include "engine/game.h"
 #include "engine/platform.h"
-#include "tests/data_roots.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
+#include "tests/data_roots.h"
 
 TEST(MissionFurniture, EveryMissionSceneHasTheLampsAndButtonsOnceAndOtherScenesNone) {
     eng::RecordingPlatform platform;

@@ -13,10 +13,10 @@
 
 #include "app/game_content.h"
 #include "app/startup.h"
+#include "engine/game.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "tests/data_roots.h"
-#include "engine/game.h"
 
 namespace {
 
