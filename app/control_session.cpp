@@ -8,7 +8,10 @@
 #include "app/recorder.h"
 #include "app/state_json.h"
 #include "app/tokens.h"
+#include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace app {
 

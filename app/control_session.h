@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/input_feed.h"
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

@@ -1,5 +1,7 @@
 #include "app/frame.h"
 
+#include "engine/game.h"
+
 namespace app {
 
 void draw_frame(eng::Game& g, eng::Renderer& r) {

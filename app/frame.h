@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/game.h"
+#include "engine/instance.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/startup.h"
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace app {
 // Registers every kind, scene, sprite folder and sound of the game into a fresh Game, points its

@@ -4,7 +4,9 @@
 #include <variant>
 
 #include "app/frame.h"
+#include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/platform.h"
 
 namespace app {
 

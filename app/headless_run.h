@@ -5,7 +5,7 @@
 
 #include "app/input_feed.h"
 #include "app/options.h"
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

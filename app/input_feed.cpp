@@ -1,6 +1,7 @@
 #include "app/input_feed.h"
 
 #include "app/recorder.h"
+#include "engine/game.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "app/input_script.h"
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace app {
 

@@ -15,6 +15,9 @@
 #include "app/state_json.h"
 #include "app/window_run.h"
 #include "build_config.h"
+#include "engine/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/game.h"
 
 namespace app {
 

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/assets.h"
+#include "engine/audio/audio.h"
+
 namespace app {
 
 namespace {

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "app/startup.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/instance.h"
 #include "engine/platform.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "engine/game.h"
+#include "engine/scene.h"
+
 namespace app {
 
 std::string start_game(eng::Game& g, const Startup& startup, const std::string& scene) {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace app {
 

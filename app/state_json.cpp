@@ -3,9 +3,11 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/audio/audio.h"
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/instance.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 namespace app {
 

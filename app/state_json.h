@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace app {
 

@@ -8,6 +8,8 @@
 #include "app/frame.h"
 #include "app/step_clock.h"
 #include "app/touch_input.h"
+#include "engine/game.h"
+#include "engine/platform.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/input_feed.h"
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas.h"
 #include "engine/particles.h"
 #include "engine/random.h"
+#include "engine/render/renderer.h"
 #include "tests/data_roots.h"
 
 namespace {

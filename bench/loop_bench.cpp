@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/game.h"
+#include "engine/instance.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace {
 

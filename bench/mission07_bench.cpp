@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "missions/mission07/jugador1j6.h"
 #include "missions/mission07/piedraj6.h"
+#include "engine/physics.h"
 
 namespace {
 

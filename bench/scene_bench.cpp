@@ -1,6 +1,8 @@
 // Every scene of the game, headless: steps per second and one step split into logic, physics and
 // drawing with the software renderer. The budget is logic + physics within 2 ms and drawing within
 // 4 ms per frame; the scene is stepped and drawn every frame, as a window run does.
+#include "bench/scene_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,8 +15,8 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
-#include "bench/scene_bench.h"
 #include "core/globals.h"
+#include "engine/scene.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/audio.h"
-#include "engine/sound_recipe.h"
-#include "engine/synth.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_recipe.h"
+#include "engine/audio/synth.h"
 #include "engine/types.h"
 #include "tests/data_roots.h"
 

@@ -9,6 +9,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "engine/audio/audio.h"
 
 namespace {
 

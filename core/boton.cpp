@@ -1,6 +1,7 @@
 #include "core/boton.h"
 
 #include "engine/game.h"
+#include "engine/render/sprites.h"
 
 namespace {
 constexpr const char* kReleased = "spr_boton_sube";

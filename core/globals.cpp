@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "engine/game.h"
+
 Globals::Globals(std::string_view device_language) {
     idioma = device_language == "es" ? 0 : 1;
     const bv::HubProgress fresh;
@@ -56,4 +58,12 @@ void Globals::clear_mission_state() {
     ganar = perder = receso = 0;
     puntajeparcial = 0;
     puntajej.fill(0);
+}
+
+Globals& G(eng::Game& g) {
+    return g.globals_as<Globals>();
+}
+
+Globals& G(const eng::Instance& i) {
+    return G(i.game());
 }

@@ -8,8 +8,8 @@
 #include "core/saved_files.h"
 #include "core/shipped_settings.h"
 #include "core/storage.h"
-#include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/instance.h"
 
 struct Globals : eng::GlobalTable {
     // Device language taken as the first value of `idioma`, so that scenes shown before `madre`
@@ -59,9 +59,5 @@ struct Globals : eng::GlobalTable {
 };
 
 // The globals of the game an instance or handler belongs to.
-inline Globals& G(eng::Game& g) {
-    return g.globals_as<Globals>();
-}
-inline Globals& G(const eng::Instance& i) {
-    return G(i.game());
-}
+Globals& G(eng::Game& g);
+Globals& G(const eng::Instance& i);

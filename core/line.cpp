@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
 
 void line::create() {
     eng::BodyDef def;

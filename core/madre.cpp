@@ -5,7 +5,10 @@
 #include "core/scene_groups.h"
 #include "core/shipped_settings.h"
 #include "core/sound.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/pantalla.h"
 
 #include "core/globals.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 
 void pantalla::draw_screen(eng::Canvas& c) {
     draw_self(c);

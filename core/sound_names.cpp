@@ -1,7 +1,7 @@
 #include "core/sound_names.h"
 
 #include "engine/assets.h"
-#include "engine/audio.h"
+#include "engine/audio/audio.h"
 #include "engine/json_file.h"
 #include "engine/types.h"
 

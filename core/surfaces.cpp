@@ -1,6 +1,7 @@
 #include "core/surfaces.h"
 
 #include "engine/game.h"
+#include "engine/physics.h"
 
 void give_static_body(eng::Instance& i, bool sensor) {
     eng::BodyDef def;

@@ -5,7 +5,17 @@
 #include <cmath>
 #include <set>
 
-#include "engine/canvas.h"
+#include "engine/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/globals.h"
+#include "engine/instance.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprites.h"
+#include "engine/scene.h"
 
 namespace eng {
 
@@ -15,12 +25,31 @@ double seconds_since(Clock::time_point t) { return std::chrono::duration<double>
 }  // namespace
 
 Game::Game(Platform& platform, uint64_t seed)
-    : platform_(platform), rng_(seed), physics_(std::make_unique<PhysicsWorld>(0.1, 0, 10)) {}
+    : platform_(platform),
+      rng_(std::make_unique<Random>(seed)),
+      assets_(std::make_unique<Assets>()),
+      scenes_(std::make_unique<SceneTable>(*assets_)),
+      sprites_(std::make_unique<SpriteBank>()),
+      sounds_(std::make_unique<SoundBank>()),
+      physics_(std::make_unique<PhysicsWorld>(0.1, 0, 10)),
+      rings_(std::make_unique<RingEffects>()) {}
 
 Game::~Game() {
     // Bodies must leave before their world does.
     for (auto& i : instances_) i->body_.reset();
     instances_.clear();
+}
+
+void Game::set_assets(Assets assets) {
+    *assets_ = std::move(assets);
+}
+
+void Game::set_globals(std::unique_ptr<GlobalTable> g) {
+    globals_ = std::move(g);
+}
+
+bool Game::hears_touch(const Instance& i) const {
+    return !input_.claimed || i.id_ == touch_owner_;
 }
 
 // ---------------------------------------------------------------- instances
@@ -42,17 +71,17 @@ bool engine_value(const PlacedInstance& p, const std::string& name) {
 void Game::check_placed(const Kind& kind, const PlacedInstance& placed, const std::string& object) const {
     for (const auto& [name, value] : placed.values.all())
         if (!engine_value(placed, name) && !kind.field(name)) throw DataError(object + ": unknown property " + name);
-    if (placed.shape == PlacedInstance::Shape::tile && !sprites_.find(placed.sprite))
+    if (placed.shape == PlacedInstance::Shape::tile && !sprites_->find(placed.sprite))
         throw DataError(object + ": unknown sprite " + placed.sprite);
 }
 
 const SceneData& Game::checked_scene_data(const std::string& name) {
-    const SceneDef& def = scenes_.get(name);
+    const SceneDef& def = scenes_->get(name);
     static const SceneData kEmpty{};
-    const SceneData& data = def.file.empty() ? kEmpty : scenes_.data(def);
+    const SceneData& data = def.file.empty() ? kEmpty : scenes_->data(def);
     for (size_t k = 0; k < data.backgrounds.size(); ++k) {
         const std::string& sprite = data.backgrounds[k].sprite;
-        if (!sprite.empty() && !sprites_.find(sprite))
+        if (!sprite.empty() && !sprites_->find(sprite))
             throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + sprite);
     }
     const std::string where = name + " (" + def.file + ")";
@@ -76,11 +105,11 @@ Instance* Game::set_up(const Kind& kind, double x, double y, const PlacedInstanc
     raw->game_ = this;
     raw->kind_ = &kind;
     raw->id_ = next_id_++;
-    if (!kind.defaults.sprite.empty()) raw->sprite = &sprites_.get(kind.defaults.sprite);
+    if (!kind.defaults.sprite.empty()) raw->sprite = &sprites_->get(kind.defaults.sprite);
     raw->depth = kind.defaults.depth;
     raw->anim_speed = kind.defaults.anim_speed;
     if (placed) {
-        if (placed->shape == PlacedInstance::Shape::tile) raw->sprite = &sprites_.get(placed->sprite);
+        if (placed->shape == PlacedInstance::Shape::tile) raw->sprite = &sprites_->get(placed->sprite);
         Placement at;
         try {
             at = place(*placed, raw->sprite);
@@ -262,7 +291,7 @@ void Game::step() {
     const auto t0 = Clock::now();
     ++steps_;
     apply_input();
-    sounds_.advance_step();
+    sounds_->advance_step();
 
     each([](Instance& i) {
         i.xprevious = i.x;
@@ -362,8 +391,8 @@ void Game::step() {
         if (b.sprite && b.sprite->width > 0 && b.tile_x) b.x = std::fmod(b.x, b.sprite->width);
         if (b.sprite && b.sprite->height > 0 && b.tile_y) b.y = std::fmod(b.y, b.sprite->height);
     }
-    for (auto& s : particle_systems_) s->update(rng_);
-    rings_.update();
+    for (auto& s : particle_systems_) s->update(*rng_);
+    rings_->update();
 
     if (scene_change_pending_) {
         scene_change_pending_ = false;
@@ -431,7 +460,7 @@ void Game::draw(Canvas& c) {
         if (it.sys) it.sys->draw(c);
         else if (it.inst->visible) it.inst->draw(c);
     }
-    rings_.draw(c);
+    rings_->draw(c);
 
     c.set_offset(0, 0);
     for (const Item& it : items)
@@ -444,7 +473,7 @@ void Game::draw(Canvas& c) {
 void Game::start(const std::string& scene) { enter_scene(scene); }
 
 void Game::goto_scene(const std::string& scene) {
-    scenes_.get(scene);  // a scene that does not exist is our own fault: say so now
+    scenes_->get(scene);  // a scene that does not exist is our own fault: say so now
     pending_scene_ = scene;
     scene_change_pending_ = true;
 }
@@ -458,7 +487,7 @@ void Game::change_scene_now(const std::string& scene) {
 }
 
 void Game::goto_next_scene() {
-    if (const SceneDef* next = scenes_.next_after(scene_)) goto_scene(next->name);
+    if (const SceneDef* next = scenes_->next_after(scene_)) goto_scene(next->name);
 }
 
 void Game::restart_scene() { goto_scene(scene_); }
@@ -473,7 +502,7 @@ void Game::end_run() {
 void Game::leave_scene() {
     each([](Instance& i) { i.scene_end(); });
     particle_systems_.clear();
-    rings_.clear();
+    rings_->clear();
     for (auto& i : instances_) {
         i->body_.reset();
         if (!i->persistent) i->removed_ = true;
@@ -484,7 +513,7 @@ void Game::leave_scene() {
 }
 
 void Game::enter_scene(const std::string& name) {
-    const SceneDef& def = scenes_.get(name);
+    const SceneDef& def = scenes_->get(name);
     const SceneData& data = checked_scene_data(name);
     scene_ = name;
     scene_w_ = data.width;
@@ -497,7 +526,7 @@ void Game::enter_scene(const std::string& name) {
         Background& b = backgrounds[k];
         b = Background{};
         if (l.sprite.empty()) continue;
-        b.sprite = &sprites_.get(l.sprite);
+        b.sprite = &sprites_->get(l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }

@@ -5,22 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"
-#include "engine/audio.h"
-#include "engine/globals.h"
 #include "engine/input.h"
-#include "engine/instance.h"
 #include "engine/kinds.h"
-#include "engine/particles.h"
-#include "engine/physics.h"
-#include "engine/platform.h"
-#include "engine/random.h"
-#include "engine/scene.h"
-#include "engine/sprites.h"
+#include "engine/types.h"
 
 namespace eng {
 
+class Assets;
 class Canvas;
+class GlobalTable;
+class Instance;
+class ParticleSystem;
+class PhysicsWorld;
+class Platform;
+class Random;
+class RingEffects;
+class SceneTable;
+class SoundBank;
+class SpriteBank;
+struct PlacedInstance;
+struct SceneData;
+struct Sprite;
 
 struct View {
     double x = 0, y = 0;
@@ -52,17 +57,17 @@ public:
     KindRegistry& kinds() { return kinds_; }
     const KindRegistry& kinds() const { return kinds_; }
     // The data every file is read from; set before anything is loaded.
-    const Assets& assets() const { return assets_; }
-    void set_assets(Assets assets) { assets_ = std::move(assets); }
-    SceneTable& scenes() { return scenes_; }
-    SpriteBank& sprites() { return sprites_; }
-    const SpriteBank& sprites() const { return sprites_; }
-    SoundBank& sounds() { return sounds_; }
-    Random& rng() { return rng_; }
+    const Assets& assets() const { return *assets_; }
+    void set_assets(Assets assets);
+    SceneTable& scenes() { return *scenes_; }
+    SpriteBank& sprites() { return *sprites_; }
+    const SpriteBank& sprites() const { return *sprites_; }
+    SoundBank& sounds() { return *sounds_; }
+    Random& rng() { return *rng_; }
     Platform& platform() { return platform_; }
     PhysicsWorld& physics() { return *physics_; }
 
-    void set_globals(std::unique_ptr<GlobalTable> g) { globals_ = std::move(g); }
+    void set_globals(std::unique_ptr<GlobalTable> g);
     GlobalTable* globals() { return globals_.get(); }
     template <class G>
     G& globals_as() { return static_cast<G&>(*globals_); }
@@ -135,7 +140,7 @@ public:
     // --- particles and ring effects ---
     ParticleSystem& make_particle_system(int depth);
     void destroy_particle_system(ParticleSystem& s);
-    RingEffects& rings() { return rings_; }
+    RingEffects& rings() { return *rings_; }
 
 private:
     // The one way an instance comes to be: its kind's defaults, then what the scene file says of it
@@ -152,7 +157,7 @@ private:
     void apply_input();
     void claim_touch_at(double screen_x, double screen_y);
     // Only the button that owns a claimed touch hears it; everyone hears a free one.
-    bool hears_touch(const Instance& i) const { return !input_.claimed || i.id_ == touch_owner_; }
+    bool hears_touch(const Instance& i) const;
     template <class F>
     void each(F&& f);
     void dispatch_contacts();
@@ -160,12 +165,12 @@ private:
     void remove_instance(Instance& i);
 
     Platform& platform_;
-    Random rng_;
+    std::unique_ptr<Random> rng_;
     KindRegistry kinds_;
-    Assets assets_;
-    SceneTable scenes_{assets_};
-    SpriteBank sprites_;
-    SoundBank sounds_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<SceneTable> scenes_;
+    std::unique_ptr<SpriteBank> sprites_;
+    std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<GlobalTable> globals_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::unique_ptr<Instance>> instances_;
@@ -182,13 +187,8 @@ private:
     int touch_owner_ = 0;  // id of the button the present touch belongs to, while input_.claimed
     std::vector<InputEvent> pending_input_;
     std::vector<std::unique_ptr<ParticleSystem>> particle_systems_;
-    RingEffects rings_;
+    std::unique_ptr<RingEffects> rings_;
     StepTiming timing_;
 };
-
-template <class T>
-bool Instance::is() const {
-    return is(game_->kinds().of<T>());
-}
 
 }  // namespace eng

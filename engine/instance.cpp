@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
-#include "engine/sprites.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprites.h"
 
 namespace eng {
 
+Instance::Instance() = default;
 Instance::~Instance() = default;
 
 void Instance::draw(Canvas& c) { draw_self(c); }

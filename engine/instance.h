@@ -18,6 +18,8 @@ inline constexpr int kTimerCount = 12;
 // One object of the game. A kind overrides the handlers it reacts to; the rest is shared state.
 class Instance {
 public:
+    // Out of line, like the destructor: the body an instance may own is a type this header only names.
+    Instance();
     virtual ~Instance();
 
     // --- handlers, in the order a step runs them ---
@@ -114,5 +116,10 @@ private:
     bool any_timer_ = false;  // lets the timer phase skip instances that never set one
     std::unique_ptr<Body> body_;
 };
+
+template <class T>
+bool Instance::is() const {
+    return is(kind_->registry->of<T>());
+}
 
 }  // namespace eng

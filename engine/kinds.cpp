@@ -13,6 +13,7 @@ Kind& KindRegistry::add_kind(const std::string& name, const Kind* parent, KindDe
     k->defaults = flags;
     k->make = std::move(make);
     k->index = int(kinds_.size());
+    k->registry = this;
     Kind* raw = k.get();
     kinds_.push_back(std::move(k));
     by_name_[name] = raw;

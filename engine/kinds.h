@@ -14,6 +14,7 @@
 namespace eng {
 
 class Instance;
+class KindRegistry;
 
 // What every instance of a kind starts with, said once where the kind is registered.
 struct KindDefaults {
@@ -33,6 +34,8 @@ struct Kind {
     Fields fields;  // the creation values a scene may give it
     std::function<std::unique_ptr<Instance>()> make;
     int index = 0;
+    // The registry the kind belongs to, so that an instance can ask about kinds by their class.
+    const KindRegistry* registry = nullptr;
 
     // True for this kind and every kind derived from it.
     const Field* field(std::string_view field_name) const {

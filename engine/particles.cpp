@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/canvas.h"
-#include "engine/sprites.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprites.h"
 
 namespace eng {
 

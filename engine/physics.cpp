@@ -10,7 +10,7 @@
 
 #include "engine/instance.h"
 #include "engine/kinds.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 namespace eng {
 

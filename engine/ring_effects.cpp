@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/canvas.h"
 #include "engine/particles.h"
+#include "engine/render/canvas.h"
 
 namespace eng {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/sprites.h"
 #include "engine/assets.h"
+#include "engine/render/sprites.h"
 
 namespace eng {
 

@@ -4,9 +4,10 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render/canvas.h"
 #include "hub/hub_layout.h"
 #include "hub/solido2.h"
 #include "hub/won_count_text.h"

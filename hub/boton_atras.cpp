@@ -1,6 +1,8 @@
 #include "hub/boton_atras.h"
 
-#include "engine/canvas.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/canvas.h"
 
 namespace {
 // Smaller than the round buttons of a mission: it is a way out, not a control.

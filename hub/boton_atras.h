@@ -2,7 +2,6 @@
 // Where the device has no back key of its own (a desktop, a browser), the hub shows this small
 // round button in its corner, and a completed press and release on it is the back key. Android
 // keeps its key alone.
-#include "engine/game.h"
 #include "engine/instance.h"
 
 class boton_atras : public eng::Instance {

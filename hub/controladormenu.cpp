@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "hub/animacion_menu.h"
 #include "hub/boton_atras.h"

@@ -1,8 +1,9 @@
 #include "hub/ganotodo.h"
 
 #include "core/globals.h"
-#include "engine/canvas.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/render/canvas.h"
 #include "hub/champion_message.h"
 #include "overlays/darkening_layer.h"
 

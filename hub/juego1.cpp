@@ -7,6 +7,8 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/scene.h"
 #include "hub/hub_layout.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "engine/random.h"
 #include "kit/play_state.h"
 #include "kit/sound_once.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
 #include "kit/debris_body.h"
 #include "kit/effect_helpers.h"
 #include "kit/fade.h"

@@ -1,5 +1,8 @@
 #include "kit/confetti.h"
 
+#include "engine/game.h"
+#include "engine/render/sprites.h"
+
 void DemoControl::create() {
     partTypeConfetti.sprite = &game().sprites().get("spr_confeti");
     partTypeConfetti.random_frame = true;

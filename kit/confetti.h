@@ -1,6 +1,6 @@
 #pragma once
 // The confetti of a scored goal: DemoControl owns the scene's particle system and its one type.
-#include "engine/game.h"
+#include "engine/instance.h"
 #include "engine/particles.h"
 
 class DemoControl : public eng::Instance {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/game.h"
+#include "engine/instance.h"
 
 namespace kit {
 

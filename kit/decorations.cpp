@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "engine/game.h"
+#include "engine/random.h"
 
 namespace {
 bool play_runs(const eng::Instance& i) { return G(i).algo == 0; }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/game.h"
 #include "engine/physics.h"
-#include "engine/sprites.h"
+#include "engine/random.h"
+#include "engine/render/sprites.h"
 
 namespace kit {
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/game.h"
+#include "engine/instance.h"
+#include "engine/random.h"
 #include "kit/plain_effects.h"
 
 namespace kit {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/globals.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/render/canvas.h"
 #include "kit/play_state.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace kit {
 

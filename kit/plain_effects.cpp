@@ -1,6 +1,7 @@
 #include "kit/plain_effects.h"
 
 #include "engine/game.h"
+#include "engine/random.h"
 #include "kit/fade.h"
 #include "kit/particle_sprites.h"
 

@@ -3,7 +3,7 @@
 // pushes, scores or listens to a press, so that the briefing, the pause dialog and the win and
 // lose overlays hold the mission still.
 #include "core/globals.h"
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace kit {
 

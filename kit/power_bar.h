@@ -4,7 +4,7 @@
 // Drawn on the screen layer, so a shaking view does not move it.
 //
 //   void draw_screen(eng::Canvas& c) override { bar_.draw(c, fuerza, kMaxFuerza); }
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/types.h"
 
 namespace kit {

@@ -1,6 +1,7 @@
 #include "kit/screen_wrap.h"
 
 #include "engine/game.h"
+#include "engine/physics.h"
 
 namespace kit {
 

@@ -9,7 +9,7 @@
 //   }
 #include <string_view>
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 
 namespace kit {
 

@@ -1,6 +1,8 @@
 #include "kit/sound_once.h"
 
 #include "core/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/game.h"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 // every step of a touch (a racket, a scrape, an engine) is heard as one sound, not a buzz.
 #include <string_view>
 
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace kit {
 

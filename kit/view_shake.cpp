@@ -1,5 +1,8 @@
 #include "kit/view_shake.h"
 
+#include "engine/game.h"
+#include "engine/random.h"
+
 namespace kit {
 
 void shake_view(eng::Game& g, double rest_x, double rest_y, double amplitude) {

@@ -3,7 +3,7 @@
 // In every shaking step the view jumps to a random place within `amplitude` units of its rest
 // place; once the shake is over it is put back exactly. Overlays and screen-layer drawing do not
 // shake, so the finger never misses a button.
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace kit {
 

@@ -3,7 +3,8 @@
 // nothing else knows which missions exist.
 #include <span>
 
-#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/instance.h"
 
 // Every mission scene has the score lamps and the pause and menu buttons without asking for them;
 // an entry names only what the mission has of its own.

@@ -5,7 +5,9 @@
 #include "assets/palette.h"
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
+#include "engine/game.h"
+#include "engine/random.h"
+#include "engine/render/canvas.h"
 #include "overlays/letter_groups.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/render/canvas.h"
 #include "overlays/briefing_texts.h"
 #include "overlays/darkening_layer.h"
 #include "overlays/mission_number.h"

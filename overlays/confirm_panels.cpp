@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
+#include "engine/random.h"
 #include "overlays/letter_groups.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "overlays/darkening_layer.h"
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 
 void draw_darkening_layer(eng::Canvas& c) {
     // A plain blended fill: the same picture as a stretched dark square, at a fraction of the

@@ -1,6 +1,6 @@
 #include "overlays/drop_panel.h"
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "overlays/darkening_layer.h"
 
 namespace {

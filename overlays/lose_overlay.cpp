@@ -4,6 +4,8 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/random.h"
 #include "overlays/win_overlay.h"
 
 namespace {

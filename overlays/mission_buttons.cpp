@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "kit/play_state.h"
 #include "overlays/confirm_panels.h"
 

@@ -2,7 +2,6 @@
 // The two round buttons every mission shows in its top-right corner, clear of the score lamps
 // along the bottom edge: `boton_restart` pauses with the pause dialog, `boton_menu` pauses with the
 // question whether to leave for the hub. They only answer while play runs.
-#include "engine/game.h"
 #include "engine/instance.h"
 
 class mission_button : public eng::Instance {

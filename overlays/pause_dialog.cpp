@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
+#include "engine/random.h"
 
 namespace {
 

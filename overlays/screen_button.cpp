@@ -3,7 +3,8 @@
 #include "core/globals.h"
 #include "core/press_look.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
+#include "engine/game.h"
+#include "engine/render/canvas.h"
 
 namespace {
 constexpr double kLabelScale = 0.8;

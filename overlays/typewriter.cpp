@@ -1,6 +1,8 @@
 #include "overlays/typewriter.h"
 
 #include "engine/game.h"
+#include "engine/instance.h"
+#include "engine/random.h"
 #include "engine/utf8.h"
 
 void Typewriter::begin_typing(std::string text) {

@@ -1,7 +1,8 @@
 #include "overlays/typewriter_ex.h"
 
-#include "engine/canvas.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/render/canvas.h"
 
 void TYPEWRITER_EX::create() {
     begin_typing("This is an example text. ##Just change to the text you want");

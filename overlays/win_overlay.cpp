@@ -5,6 +5,8 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
+#include "engine/platform.h"
+#include "engine/random.h"
 #include "overlays/lose_overlay.h"
 #include "overlays/mission_number.h"
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/pantalla.h"
+#include "engine/game.h"
+#include "engine/scene.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
 #include "screens/screen_scenes.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/game.h"
+#include "engine/instance.h"
 
 // Adds every scene of the game, in the game's order: a step to "the next scene" follows it.
 void add_scene_table(eng::Game& g);

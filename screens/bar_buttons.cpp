@@ -6,6 +6,7 @@
 #include "core/scene_groups.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "engine/platform.h"
 #include "screens/share_text.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/picture_strip.h"
 
 #include "engine/game.h"
+#include "engine/render/sprites.h"
 #include "engine/types.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/random.h"
+#include "engine/render/canvas.h"
 #include "overlays/letter_groups.h"
 #include "screens/title_and_bar.h"
 

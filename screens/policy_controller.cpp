@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/saved_files.h"
 #include "core/scene_groups.h"
+#include "engine/game.h"
 #include "screens/screen_scenes.h"
 
 namespace {

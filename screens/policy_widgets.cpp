@@ -7,8 +7,9 @@
 #include "core/press_look.h"
 #include "core/saved_files.h"
 #include "core/scene_groups.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/canvas.h"
 #include "screens/policy_texts.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/scene_groups.h"
 #include "core/sound.h"
+#include "engine/platform.h"
 
 std::string ratear::question() const {
     return G(*this).idioma == 0 ? "¿NOS DAS 5 ESTRELLAS?" : "GIVE US 5 STARS?";

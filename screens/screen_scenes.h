@@ -2,7 +2,7 @@
 // The front screens' own scenes, and the creation code the menu scene runs.
 #include <string_view>
 
-#include "engine/game.h"
+#include "engine/instance.h"
 
 namespace bv {
 

@@ -1,16 +1,16 @@
 #pragma once
 // The game's present frame, drawn headless and read back, for tests that look at what the player
 // would see.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/assets.h"
 #include "engine/game.h"
+#include "engine/render/renderer.h"
 
 namespace scenariotest {
 

@@ -12,7 +12,10 @@
 
 #include "core/core_kinds.h"
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/sprites.h"
 #include "tests/data_roots.h"
 
 namespace scenariotest {

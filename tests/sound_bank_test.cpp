@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "core/sound_names.h"
-#include "engine/audio.h"
-#include "engine/synth.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/synth.h"
 #include "engine/types.h"
 #include "tests/data_roots.h"
 #include "tests/engine/audio_test_support.h"

@@ -1,8 +1,10 @@
 #include "missions/mission01/jugadortenis.h"
 
 #include "core/globals.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render/canvas.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
 #include "kit/shadow.h"

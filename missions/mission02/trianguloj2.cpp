@@ -1,6 +1,7 @@
 #include "missions/mission02/trianguloj2.h"
 
 #include "engine/game.h"
+#include "engine/random.h"
 #include "kit/play_state.h"
 #include "missions/mission02/troncoj2.h"
 

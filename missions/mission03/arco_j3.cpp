@@ -1,6 +1,7 @@
 #include "missions/mission03/arco_j3.h"
 
 #include "engine/game.h"
+#include "engine/physics.h"
 
 void palo_j3::create() {
     eng::BodyDef def;

@@ -2,6 +2,8 @@
 
 #include "core/sound.h"
 #include "engine/game.h"
+#include "engine/physics.h"
+#include "engine/random.h"
 #include "kit/play_state.h"
 #include "missions/mission03/footballer_drawing.h"
 #include "missions/mission03/pelota.h"

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "engine/physics.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
 #include "missions/mission03/footballer_drawing.h"

@@ -6,8 +6,9 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
+#include "engine/physics.h"
+#include "engine/render/canvas.h"
 #include "kit/confetti.h"
 #include "kit/sound_once.h"
 #include "missions/mission03/arco_j3.h"

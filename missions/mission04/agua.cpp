@@ -1,6 +1,7 @@
 #include "missions/mission04/agua.h"
 
 #include "engine/game.h"
+#include "engine/physics.h"
 
 void agua::create() {
     eng::BodyDef def;

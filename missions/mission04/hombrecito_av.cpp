@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "engine/physics.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"
 #include "kit/mission_outcome.h"

@@ -4,9 +4,10 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
-#include "engine/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render/canvas.h"
 #include "kit/play_state.h"
 #include "kit/shadow.h"
 #include "missions/mission05/sensorbolaj5.h"

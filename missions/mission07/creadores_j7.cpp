@@ -6,6 +6,7 @@
 #include "missions/mission07/botellaj7.h"
 #include "missions/mission07/cactusj6.h"
 #include "missions/mission07/piedraj6.h"
+#include "engine/random.h"
 
 namespace {
 constexpr double kRoom = 5;  // units of clear ground a new thing needs on every side

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "core/surfaces.h"
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "kit/mission_outcome.h"

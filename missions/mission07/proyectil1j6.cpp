@@ -16,6 +16,7 @@
 #include "missions/mission07/field_j7.h"
 #include "missions/mission07/jugador1j6.h"
 #include "missions/mission07/piedraj6.h"
+#include "engine/random.h"
 
 namespace {
 constexpr double kRadius = 5;

@@ -1,6 +1,6 @@
 #pragma once
 // What the two walkers of the street, the human and the zombie, have alike.
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "engine/instance.h"
 
 // Moved by position, yet each must meet what stands still (the door, the other): a dynamic body

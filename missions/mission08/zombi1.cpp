@@ -6,7 +6,7 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "engine/physics.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
 #include "missions/mission08/street_walker.h"

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "kit/plain_effects.h"
 #include "kit/play_state.h"
+#include "engine/random.h"
 
 namespace {
 // Bubbles rise from the lava's surface, this far above the strip's position.

@@ -4,9 +4,14 @@
 #include <string>
 
 #include "app/startup.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/instance.h"
 #include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render/sprites.h"
+#include "engine/scene.h"
 #include "tests/data_roots.h"
 
 namespace apptest {

@@ -1,13 +1,16 @@
 // The control protocol: one JSON line for every line in, whatever the line holds.
+#include "app/control_session.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "app/control_session.h"
 #include "app/startup.h"
 #include "app/state_json.h"
 #include "app_test_game.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "run_program_helpers.h"
 
 using apptest::globals_of;

@@ -1,12 +1,15 @@
 // Headless runs: how long they last, when input arrives, when they stop and what they photograph.
+#include "app/headless_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/headless_run.h"
 #include "app_test_game.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "run_program_helpers.h"
 
 using apptest::globals_of;

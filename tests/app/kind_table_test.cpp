@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game.h"
+#include "engine/instance.h"
 
 namespace {
 

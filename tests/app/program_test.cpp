@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "app/state_json.h"
 #include "build_config.h"
+#include "engine/scene.h"
 #include "run_program_helpers.h"
 
 using apptest::run_program;

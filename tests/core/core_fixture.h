@@ -12,6 +12,7 @@
 
 #include "core/globals.h"
 #include "engine/game.h"
+#include "engine/scene.h"
 #include "tests/scenario_fixture.h"
 
 namespace coretest {

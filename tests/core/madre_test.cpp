@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "core_fixture.h"
+#include "engine/audio/audio.h"
+#include "engine/physics.h"
+#include "engine/scene.h"
 
 using namespace coretest;
 

@@ -5,6 +5,8 @@
 #include "app/state_json.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "core/line.h"
 #include "core/pantalla.h"
 #include "core_fixture.h"
-#include "engine/canvas.h"
+#include "engine/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/scene.h"
 
 using namespace coretest;
 

@@ -9,6 +9,10 @@
 #include <set>
 
 #include "app/game_content.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/sprites.h"
+#include "engine/scene.h"
 #include "tests/data_roots.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "build_config.h"
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 #include "engine/types.h"
 #include "tests/engine/audio_test_support.h"
 

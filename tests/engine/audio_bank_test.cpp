@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "engine/assets.h"
-#include "engine/audio.h"
-#include "engine/synth.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/synth.h"
 #include "engine/types.h"
 #include "tests/engine/audio_test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/note_sequence.h"
+#include "engine/audio/note_sequence.h"
 
 using eng::synth::Note;
 using eng::synth::note_frequency;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/note_sequence.h"
-#include "engine/sound_recipe.h"
+#include "engine/audio/note_sequence.h"
+#include "engine/audio/sound_recipe.h"
 #include "engine/types.h"
 #include "tests/engine/audio_test_support.h"
 

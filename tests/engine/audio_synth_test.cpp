@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/synth.h"
+#include "engine/audio/synth.h"
 #include "engine/types.h"
 
 using namespace eng::synth;

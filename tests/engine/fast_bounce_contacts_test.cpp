@@ -2,6 +2,7 @@
 // one step; the game must still hear of that touch.
 #include <vector>
 
+#include "engine/instance.h"
 #include "engine/physics.h"
 #include "test_game.h"
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/instance.h"
+#include "engine/physics.h"
+#include "engine/render/canvas.h"
 #include "test_game.h"
 
 using namespace enginetest;

@@ -1,11 +1,15 @@
 // The physics layer: units, the sync between instances and bodies, contacts, switches and joints.
+#include "engine/physics.h"
+
 #include <box2d/box2d.h>
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "engine/physics.h"
+#include "engine/instance.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
 #include "test_game.h"
 
 using eng::BodyDef;

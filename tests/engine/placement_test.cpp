@@ -3,8 +3,8 @@
 // pixels in the same places both ways.
 #include <cmath>
 
+#include "engine/render/sprites.h"
 #include "engine/scene.h"
-#include "engine/sprites.h"
 #include "test_game.h"
 
 using eng::PlacedInstance;

@@ -1,4 +1,6 @@
 // Kinds with parents, the instance queries, boxes and touch on instances.
+#include "engine/instance.h"
+#include "engine/physics.h"
 #include "test_game.h"
 
 using namespace enginetest;

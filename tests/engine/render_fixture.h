@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "tests/data_roots.h"
 
 namespace rendertest {

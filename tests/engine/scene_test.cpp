@@ -8,6 +8,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/instance.h"
+#include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "test_game.h"
 
 using namespace enginetest;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/sprites.h"
+#include "engine/scene.h"
 #include "tests/data_roots.h"
 
 namespace enginetest {

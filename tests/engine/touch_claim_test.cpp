@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/instance.h"
 #include "test_game.h"
 
 using namespace enginetest;

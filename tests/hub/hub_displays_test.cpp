@@ -1,4 +1,5 @@
 // The hub's two displays: the info bar that types the missions won, and the champion panel.
+#include "engine/audio/audio.h"
 #include "engine/utf8.h"
 #include "hub/champion_message.h"
 #include "hub/solido2.h"

@@ -2,6 +2,7 @@
 // `juegogano` and real scene changes, with the progress file checked after every visit.
 #include <set>
 
+#include "engine/render/sprites.h"
 #include "hub_fixture.h"
 
 namespace {

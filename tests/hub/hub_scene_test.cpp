@@ -12,7 +12,9 @@
 #include "app/game_content.h"
 #include "app/startup.h"
 #include "core/globals.h"
-#include "engine/canvas.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/renderer.h"
 #include "hub/juego1.h"
 #include "tests/data_roots.h"
 

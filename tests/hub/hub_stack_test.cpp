@@ -3,6 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/audio.h"
+#include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "hub_fixture.h"
 #include "kit/body_effects.h"
 

@@ -1,5 +1,7 @@
 // The confetti system lives exactly as long as a scene: built at its start, gone at its end.
 #include "kit/confetti.h"
+
+#include "engine/scene.h"
 #include "tests/kit/kit_test_game.h"
 
 using namespace kittest;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "kit/animated_effects.h"
 #include "kit/body_effects.h"
 #include "kit/decorations.h"

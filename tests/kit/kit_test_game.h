@@ -8,7 +8,11 @@
 #include <string>
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/render/sprites.h"
+#include "engine/scene.h"
 #include "kit/register_kit.h"
 #include "tests/data_roots.h"
 

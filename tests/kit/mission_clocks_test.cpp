@@ -1,5 +1,7 @@
 // The mission clocks: when each one acts, what a freeze does to its rhythm, the two hooks (a gate
 // on counting, a score each step) and when the clock is drawn.
+#include "kit/mission_clocks.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/canvas.h"
-#include "kit/mission_clocks.h"
+#include "engine/render/renderer.h"
 #include "tests/kit/kit_test_game.h"
 
 using namespace kittest;

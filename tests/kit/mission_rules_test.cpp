@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
+#include "engine/physics.h"
 #include "kit/contact_onset.h"
 #include "kit/mission_outcome.h"
 #include "kit/sound_once.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics.h"
 #include "kit/collision_family.h"
 #include "kit/screen_wrap.h"
 #include "kit/sensor_zone.h"

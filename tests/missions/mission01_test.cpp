@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
 #include "missions/mission01/bola_tenis.h"
 #include "missions/mission01/jugadortenis.h"
 #include "tests/missions/mission01_bot.h"

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "missions/mission02/lenador.h"
 #include "missions/mission02/troncoj2.h"
 #include "tests/missions/mission02_bot.h"

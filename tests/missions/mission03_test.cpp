@@ -10,7 +10,9 @@
 #include <string>
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/physics.h"
 #include "kit/confetti.h"
 #include "missions/mission03/jugador_obstaculo.h"
 #include "missions/mission03/jugadorj1.h"

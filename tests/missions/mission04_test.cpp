@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "missions/mission04/avion1j11.h"
 #include "missions/mission04/hombrecito_av.h"
 #include "tests/missions/mission04_bot.h"

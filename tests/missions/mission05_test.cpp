@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
+#include "engine/render/sprites.h"
 #include "missions/mission05/bola1_j5.h"
 #include "missions/mission05/jugador1j5.h"
 #include "tests/missions/mission05_bot.h"

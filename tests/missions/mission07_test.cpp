@@ -20,6 +20,7 @@
 #include "missions/mission07/proyectil1j6.h"
 #include "tests/missions/mission07_bot.h"
 #include "tests/missions/mission_fixture.h"
+#include "engine/render/sprites.h"
 
 using missiontest::MissionRun;
 

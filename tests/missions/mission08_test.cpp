@@ -7,6 +7,8 @@
 #include "missions/mission08/zombi1.h"
 #include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission_fixture.h"
+#include "engine/physics.h"
+#include "engine/render/sprites.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "missions/mission09/plataforma_j9.h"
 #include "tests/missions/mission09_bot.h"
 #include "tests/missions/mission_fixture.h"
+#include "engine/render/sprites.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "overlays/mission_buttons.h"
 #include "tests/missions/mission_fixture.h"
 

@@ -14,7 +14,9 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "engine/platform.h"
 #include "tests/data_roots.h"
+#include "engine/audio/audio.h"
 
 namespace missiontest {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/scene.h"
 #include "overlays/mission_buttons.h"
 #include "overlays/register_overlays.h"
 #include "tests/scenario_fixture.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/render/renderer.h"
 #include "overlay_fixture.h"
 #include "overlays/briefing.h"
 #include "overlays/briefing_texts.h"

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/audio/audio.h"
 #include "overlay_fixture.h"
 #include "overlays/lose_overlay.h"
 #include "overlays/pause_dialog.h"

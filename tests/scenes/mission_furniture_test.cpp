@@ -6,9 +6,10 @@
 #include "app/startup.h"
 #include "core/pantalla.h"
 #include "engine/game.h"
-#include "tests/data_roots.h"
+#include "engine/platform.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
+#include "tests/data_roots.h"
 
 TEST(MissionFurniture, EveryMissionSceneHasTheLampsAndButtonsOnceAndOtherScenesNone) {
     eng::RecordingPlatform platform;

@@ -14,8 +14,10 @@
 
 #include "app/game_content.h"
 #include "app/startup.h"
-#include "tests/data_roots.h"
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "tests/data_roots.h"
 
 namespace {
 

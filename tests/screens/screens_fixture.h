@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/ini.h"
+#include "engine/scene.h"
 #include "overlays/register_overlays.h"
 #include "screens/register_screens.h"
 #include "screens/screen_scenes.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <set>
 
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 #include "screens/bar_buttons.h"
 #include "screens/play_button.h"
 #include "screens/policy_widgets.h"

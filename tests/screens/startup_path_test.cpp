@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "core/madre.h"
+#include "engine/platform.h"
 #include "screens/play_button.h"
 #include "screens/policy_widgets.h"
 #include "screens_fixture.h"

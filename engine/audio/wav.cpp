@@ -1,4 +1,4 @@
-#include "engine/wav.h"
+#include "engine/audio/wav.h"
 
 #include <fstream>
 #include <stdexcept>

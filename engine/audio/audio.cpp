@@ -1,4 +1,4 @@
-#include "engine/audio.h"
+#include "engine/audio/audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,10 +10,10 @@
 #include <stdexcept>
 
 #include "engine/assets.h"
-#include "engine/sound_recipe.h"
-#include "engine/synth.h"
+#include "engine/audio/sound_recipe.h"
+#include "engine/audio/synth.h"
+#include "engine/audio/wav.h"
 #include "engine/types.h"
-#include "engine/wav.h"
 
 namespace fs = std::filesystem;
 

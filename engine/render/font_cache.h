@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/image.h"
+#include "engine/render/image.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/synth.h"
+#include "engine/audio/synth.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/font_cache.h"
+#include "engine/render/font_cache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "engine/sound_recipe.h"
+#include "engine/audio/sound_recipe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/note_sequence.h"
+#include "engine/audio/note_sequence.h"
 #include "engine/types.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "engine/software_blit.h"
+#include "engine/render/software_blit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/image.h"
+#include "engine/render/image.h"
 
 namespace eng {
 

@@ -1,14 +1,14 @@
-#include "engine/canvas.h"
+#include "engine/render/canvas.h"
 
 #include <SDL_render.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/font_cache.h"
-#include "engine/image.h"
-#include "engine/software_blit.h"
-#include "engine/texture_cache.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/image.h"
+#include "engine/render/software_blit.h"
+#include "engine/render/texture_cache.h"
 
 namespace eng {
 

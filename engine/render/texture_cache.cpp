@@ -1,4 +1,4 @@
-#include "engine/texture_cache.h"
+#include "engine/render/texture_cache.h"
 
 #include <SDL_image.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/sprites.h"
+#include "engine/render/sprites.h"
 #include "engine/types.h"
 
 namespace eng {

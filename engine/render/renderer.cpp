@@ -1,3 +1,5 @@
+#include "engine/render/renderer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -6,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/canvas.h"
 #include "engine/file_writing.h"
 #include "engine/renderer_choice.h"
 

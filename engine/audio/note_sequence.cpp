@@ -1,4 +1,4 @@
-#include "engine/note_sequence.h"
+#include "engine/audio/note_sequence.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/canvas.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+// Where frames are drawn: a window (letterboxed 1280×720) or, headless, a software surface in memory.
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> headless(const SpriteBank& sprites, const FontFiles& fonts);
+    static std::unique_ptr<Renderer> window(const SpriteBank& sprites, const FontFiles& fonts,
+                                            const std::string& title);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Canvas& canvas() { return *canvas_; }
+    void present();
+    // Writes the last drawn frame as a PNG; false (with SDL's error) on failure.
+    bool screenshot(const std::string& path, std::string* error = nullptr);
+    SDL_Window* window_handle() const { return window_; }
+    void toggle_fullscreen();
+    // Window pixels to scene units (the letterbox taken off). SDL already maps mouse events to
+    // scene units once a logical size is set; this is for coordinates it leaves alone.
+    void to_logical(int wx, int wy, double& lx, double& ly) const;
+
+private:
+    Renderer() = default;
+    // The frame as an ARGB surface the caller frees; nullptr with SDL's error on failure.
+    SDL_Surface* read_frame() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    // In a window the scene is drawn into this texture and copied, letterboxed, at present(), so
+    // that the finished frame can still be read back after it has been shown.
+    SDL_Texture* frame_ = nullptr;
+    bool video_started_ = false;
+    bool ttf_started_ = false;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace eng
