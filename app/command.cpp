@@ -50,8 +50,8 @@ Parsed<Command> step_command(const Words& w) {
     if (w.size() != 2) return fail("step takes a number of steps");
     auto n = parse_int(w[1]);
     if (!n || *n < 0 || *n > kMaxStepsPerCommand)
-        return fail("step takes a whole number from 0 to " + std::to_string(kMaxStepsPerCommand) +
-                             ", got " + quoted(w[1]));
+        return fail("step takes a whole number from 0 to " + std::to_string(kMaxStepsPerCommand) + ", got " +
+                    quoted(w[1]));
     return Command{StepCommand{*n}};
 }
 
@@ -103,12 +103,18 @@ std::string input_text(const eng::InputEvent& e) {
         return verb;
     };
     switch (e.type) {
-        case Type::press: return pointer("press");
-        case Type::move: return pointer("move");
-        case Type::release: return pointer("release");
-        case Type::key_back: return "key back";
-        case Type::key_space: return "key space";
-        case Type::key_t: return "key t";
+        case Type::press:
+            return pointer("press");
+        case Type::move:
+            return pointer("move");
+        case Type::release:
+            return pointer("release");
+        case Type::key_back:
+            return "key back";
+        case Type::key_space:
+            return "key space";
+        case Type::key_t:
+            return "key t";
     }
     return {};
 }

@@ -27,8 +27,8 @@ struct ScreenshotCommand {
 };
 struct QuitCommand {};
 
-using Command =
-    std::variant<eng::InputEvent, StepCommand, StateCommand, GotoCommand, SetCommand, ScreenshotCommand, QuitCommand>;
+using Command = std::variant<eng::InputEvent, StepCommand, StateCommand, GotoCommand, SetCommand,
+                             ScreenshotCommand, QuitCommand>;
 
 // A control session may run this many steps in one command: enough for any mission, small enough
 // that a stray digit cannot hang a tool for hours.

@@ -22,11 +22,15 @@ struct Overloaded : F... {
     using F::operator()...;
 };
 
-std::string error_line(const std::string& why) { return json_line(error_json(why)); }
+std::string error_line(const std::string& why) {
+    return json_line(error_json(why));
+}
 
 }  // namespace
 
-bool ControlSession::game_quit() const { return feed_.game().platform().quit_requested(); }
+bool ControlSession::game_quit() const {
+    return feed_.game().platform().quit_requested();
+}
 
 std::string ControlSession::answer(std::string_view line) {
     try {
@@ -42,34 +46,34 @@ std::string ControlSession::answer_or_throw(std::string_view line) {
     eng::Game& g = feed_.game();
     const std::string ok = json_line(ok_json());
 
-    return std::visit(
-        Overloaded{
-            [&](const eng::InputEvent& e) {
-                feed_.push(e);
-                return ok;
-            },
-            [&](const StepCommand& s) {
-                for (int64_t k = 0; k < s.count; ++k) g.step();
-                return json_line(take_state(g));
-            },
-            [&](const StateCommand&) { return json_line(take_state(g)); },
-            [&](const GotoCommand& c) {
-                if (!g.scenes().find(c.scene)) return error_line("unknown scene " + c.scene);
-                if (Recorder* rec = feed_.recorder()) rec->note(g.steps() + 1, "goto " + c.scene);
-                g.change_scene_now(c.scene);
-                return json_line(take_state(g));
-            },
-            [&](const SetCommand& c) { return set_global(c.name, c.value); },
-            [&](const ScreenshotCommand& c) {
-                const std::string why = save_screenshot(g, r_, c.path);
-                return why.empty() ? ok : error_line(why);
-            },
-            [&](const QuitCommand&) {
-                quit_ = true;
-                return ok;
-            },
-        },
-        *command);
+    return std::visit(Overloaded{
+                          [&](const eng::InputEvent& e) {
+                              feed_.push(e);
+                              return ok;
+                          },
+                          [&](const StepCommand& s) {
+                              for (int64_t k = 0; k < s.count; ++k) g.step();
+                              return json_line(take_state(g));
+                          },
+                          [&](const StateCommand&) { return json_line(take_state(g)); },
+                          [&](const GotoCommand& c) {
+                              if (!g.scenes().find(c.scene)) return error_line("unknown scene " + c.scene);
+                              if (Recorder* rec = feed_.recorder())
+                                  rec->note(g.steps() + 1, "goto " + c.scene);
+                              g.change_scene_now(c.scene);
+                              return json_line(take_state(g));
+                          },
+                          [&](const SetCommand& c) { return set_global(c.name, c.value); },
+                          [&](const ScreenshotCommand& c) {
+                              const std::string why = save_screenshot(g, r_, c.path);
+                              return why.empty() ? ok : error_line(why);
+                          },
+                          [&](const QuitCommand&) {
+                              quit_ = true;
+                              return ok;
+                          },
+                      },
+                      *command);
 }
 
 std::string ControlSession::set_global(const std::string& name, const std::string& value) {
@@ -91,7 +95,8 @@ std::string ControlSession::set_global(const std::string& name, const std::strin
 
 void run_control(ControlSession& session, std::istream& in, std::ostream& out) {
     std::string line;
-    while (!session.quit_asked() && !session.game_quit() && std::getline(in, line)) out << session.answer(line) << std::endl;
+    while (!session.quit_asked() && !session.game_quit() && std::getline(in, line))
+        out << session.answer(line) << std::endl;
 }
 
 }  // namespace app

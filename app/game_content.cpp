@@ -5,9 +5,9 @@
 
 #include "core/core_kinds.h"
 #include "core/globals.h"
-#include "core/sound_names.h"
 #include "core/scene_groups.h"
 #include "core/shipped_settings.h"
+#include "core/sound_names.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/platform.h"

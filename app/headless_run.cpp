@@ -39,7 +39,8 @@ int run_headless(InputFeed& feed, eng::Renderer& r, const HeadlessPlan& plan, st
     eng::Game& g = feed.game();
     int code = 0;
     std::vector<ScreenshotAt> shots = plan.screenshots;
-    std::stable_sort(shots.begin(), shots.end(), [](const ScreenshotAt& a, const ScreenshotAt& b) { return a.step < b.step; });
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const ScreenshotAt& a, const ScreenshotAt& b) { return a.step < b.step; });
     size_t next_shot = 0;
     // Screenshots named for steps a start-up already ran are taken at once, from where the game is.
     const auto take_due_screenshots = [&] {
@@ -53,15 +54,16 @@ int run_headless(InputFeed& feed, eng::Renderer& r, const HeadlessPlan& plan, st
     };
 
     take_due_screenshots();
-    while (g.steps() < plan.last_step && !(plan.until_end && has_ended(g)) && !g.platform().quit_requested()) {
+    while (g.steps() < plan.last_step && !(plan.until_end && has_ended(g)) &&
+           !g.platform().quit_requested()) {
         feed.before_step();
         g.step();
         take_due_screenshots();
     }
     for (; next_shot < shots.size(); ++next_shot) {
         const ScreenshotAt& s = shots[next_shot];
-        err << "brindavo: screenshot " << s.path << " at step " << s.step << " not taken: the run ended at step "
-            << g.steps() << '\n';
+        err << "brindavo: screenshot " << s.path << " at step " << s.step
+            << " not taken: the run ended at step " << g.steps() << '\n';
         code = 1;
     }
     return code;

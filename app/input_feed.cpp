@@ -14,7 +14,8 @@ void InputFeed::before_step() {
     if (!script_) return;
     const int64_t next_step = g_.steps() + 1;
     // Events for steps already run (a start-up that stepped past them) still arrive, late but in order.
-    while (next_ < script_->events.size() && script_->events[next_].step <= next_step) push(script_->events[next_++].event);
+    while (next_ < script_->events.size() && script_->events[next_].step <= next_step)
+        push(script_->events[next_++].event);
 }
 
 }  // namespace app

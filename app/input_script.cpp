@@ -39,8 +39,9 @@ Parsed<InputScript> parse_input_script(std::string_view text, const std::string&
         }
 
         std::optional<int64_t> step = parse_int(words[0]);
-        if (!step || *step < 1) return fail("a line starts with its step number (1 or more), got '" +
-                                            std::string(words[0].substr(0, 40)) + "'");
+        if (!step || *step < 1)
+            return fail("a line starts with its step number (1 or more), got '" +
+                        std::string(words[0].substr(0, 40)) + "'");
         if (*step < script.last_step())
             return fail("step " + std::to_string(*step) + " comes after step " +
                         std::to_string(script.last_step()) + "; steps never go backwards");

@@ -30,7 +30,9 @@ const char* const kUsage =
 namespace {
 
 // Which modes an option makes sense in, as a bit set of Mode values.
-constexpr unsigned bit(Mode m) { return 1u << unsigned(m); }
+constexpr unsigned bit(Mode m) {
+    return 1u << unsigned(m);
+}
 constexpr unsigned kRuns = bit(Mode::window) | bit(Mode::headless) | bit(Mode::control);
 constexpr unsigned kHeadless = bit(Mode::headless);
 constexpr unsigned kReplays = bit(Mode::window) | bit(Mode::headless);
@@ -85,13 +87,20 @@ Apply text_into(std::string Options::*field) {
 
 std::string mode_name(Mode m) {
     switch (m) {
-        case Mode::window: return "the window (add --headless)";
-        case Mode::headless: return "--headless";
-        case Mode::control: return "--control";
-        case Mode::version: return "--version";
-        case Mode::help: return "--help";
-        case Mode::export_sounds: return "--export-sounds";
-        case Mode::export_kinds: return "--export-kinds";
+        case Mode::window:
+            return "the window (add --headless)";
+        case Mode::headless:
+            return "--headless";
+        case Mode::control:
+            return "--control";
+        case Mode::version:
+            return "--version";
+        case Mode::help:
+            return "--help";
+        case Mode::export_sounds:
+            return "--export-sounds";
+        case Mode::export_kinds:
+            return "--export-kinds";
     }
     return {};
 }
@@ -101,8 +110,10 @@ Apply mode(Mode m) {
         const auto headless_kind = [](Mode x) { return x == Mode::headless || x == Mode::control; };
         if (o.mode == Mode::window) o.mode = m;
         // --control is headless already, so saying both is no conflict.
-        else if (headless_kind(o.mode) && headless_kind(m)) o.mode = Mode::control;
-        else return "conflicts with " + mode_name(o.mode);
+        else if (headless_kind(o.mode) && headless_kind(m))
+            o.mode = Mode::control;
+        else
+            return "conflicts with " + mode_name(o.mode);
         return {};
     };
 }
@@ -126,7 +137,11 @@ const std::vector<Spec>& specs() {
              return why;
          }},
         {"--steps", true, false, kHeadless, steps_value},
-        {"--until-end", false, false, kHeadless, [](Options& o, const std::string&) { o.until_end = true; return std::string(); }},
+        {"--until-end", false, false, kHeadless,
+         [](Options& o, const std::string&) {
+             o.until_end = true;
+             return std::string();
+         }},
         {"--screenshot", true, true, kHeadless, screenshot_value},
         {"--input", true, false, kReplays, text_into(&Options::input)},
         {"--seed", true, false, kRuns, seed_value},
@@ -143,15 +158,16 @@ const std::vector<Spec>& specs() {
 // Options that each make sense alone but not with the mode or with each other.
 std::string check_combination(const Options& o, const std::vector<const Spec*>& given) {
     for (const Spec* s : given)
-        if (s->modes && !(s->modes & bit(o.mode))) return std::string(s->name) + ": not with " + mode_name(o.mode);
+        if (s->modes && !(s->modes & bit(o.mode)))
+            return std::string(s->name) + ": not with " + mode_name(o.mode);
     if (o.mode == Mode::control && o.report == "-")
         return "--report: stdout carries the control protocol; name a file";
     // --until-end can only end a run sooner, so a step past --steps is never reached either way.
     if (o.steps)
         for (const ScreenshotAt& s : o.screenshots)
             if (s.step > *o.steps)
-                return "--screenshot: step " + std::to_string(s.step) + " comes after the last step (--steps " +
-                       std::to_string(*o.steps) + ")";
+                return "--screenshot: step " + std::to_string(s.step) +
+                       " comes after the last step (--steps " + std::to_string(*o.steps) + ")";
     return {};
 }
 
@@ -168,7 +184,8 @@ Parsed<Options> parse_options(const std::vector<std::string>& args) {
             if (s.name == arg) spec = &s;
         if (!spec) {
             if (arg.rfind("-", 0) == 0) return Parsed<Options>::failure("unknown option " + shown(arg));
-            return Parsed<Options>::failure("unexpected argument " + quoted(arg) + " (options start with --)");
+            return Parsed<Options>::failure("unexpected argument " + quoted(arg) +
+                                            " (options start with --)");
         }
         if (!spec->repeatable && !seen.insert(spec->name).second)
             return Parsed<Options>::failure(shown(arg) + ": given twice");
@@ -179,7 +196,8 @@ Parsed<Options> parse_options(const std::vector<std::string>& args) {
                 return Parsed<Options>::failure(arg + ": missing value");
             value = args[++k];
         }
-        if (std::string why = spec->apply(o, value); !why.empty()) return Parsed<Options>::failure(arg + ": " + why);
+        if (std::string why = spec->apply(o, value); !why.empty())
+            return Parsed<Options>::failure(arg + ": " + why);
         given.push_back(spec);
     }
     if (std::string why = check_combination(o, given); !why.empty()) return Parsed<Options>::failure(why);

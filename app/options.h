@@ -22,10 +22,10 @@ struct Options {
     bool until_end = false;
     std::string input;  // an input script; empty: none
     std::optional<uint64_t> seed;
-    std::string lang;      // "es", "en", or empty for the device's language
-    std::string data_dir;  // empty: the platform's folder for this game's saves
+    std::string lang;       // "es", "en", or empty for the device's language
+    std::string data_dir;   // empty: the platform's folder for this game's saves
     std::string data_root;  // the game's data; empty: found beside the program or where it is installed
-    std::string scene;     // empty: the usual start-up
+    std::string scene;      // empty: the usual start-up
     std::vector<ScreenshotAt> screenshots;
     std::string report;  // a file, "-" for stdout, or empty for none
     std::string record;  // empty: nothing recorded

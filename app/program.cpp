@@ -131,7 +131,8 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
         } else {
             run_window(feed, session.renderer());
         }
-        if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
+        if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err))
+            code = kExitFailed;
         g.end_run();
         if (record_file.is_open()) {
             // What the recorder wrote sits in the stream's buffer until here: a full disk shows now.

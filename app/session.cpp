@@ -40,15 +40,19 @@ std::string resolve_data_dir(const std::string& asked) {
 }  // namespace
 
 SdlSubsystems::SdlSubsystems(uint32_t flags) : flags_(flags) {
-    if (SDL_InitSubSystem(flags_) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    if (SDL_InitSubSystem(flags_) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
-SdlSubsystems::~SdlSubsystems() { SDL_QuitSubSystem(flags_); }
+SdlSubsystems::~SdlSubsystems() {
+    SDL_QuitSubSystem(flags_);
+}
 
 Session::Session(const SessionSettings& settings, const Installer& install)
     : sdl_(subsystems_for(settings.display)),
-      platform_(settings.lang, settings.display == Display::window ? eng::DesktopPlatform::Outside::act
-                                                                   : eng::DesktopPlatform::Outside::note_only),
+      platform_(settings.lang, settings.display == Display::window
+                                   ? eng::DesktopPlatform::Outside::act
+                                   : eng::DesktopPlatform::Outside::note_only),
       game_(platform_, settings.seed) {
     // Nothing is played without a display (a sound export), so nothing is saved either.
     data_dir_ = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);

@@ -27,9 +27,9 @@ enum class Display { none, headless, window };
 
 struct SessionSettings {
     Display display = Display::headless;
-    std::string lang;      // empty: the device's language
+    std::string lang;  // empty: the device's language
     uint64_t seed = 1;
-    std::string data_dir;  // empty: the platform's folder for this game's saves
+    std::string data_dir;        // empty: the platform's folder for this game's saves
     std::string data_root = {};  // the game's data; empty: found as eng::find_data_root finds it
 };
 

@@ -14,8 +14,10 @@ std::string start_game(eng::Game& g, const Startup& startup, const std::string& 
 
     g.start(first);
     if (scene.empty()) return {};
-    if (startup.enter_from_hub) startup.enter_from_hub(g, scene);
-    else g.change_scene_now(scene);
+    if (startup.enter_from_hub)
+        startup.enter_from_hub(g, scene);
+    else
+        g.change_scene_now(scene);
     return {};
 }
 

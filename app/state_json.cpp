@@ -26,8 +26,10 @@ Json globals_json(eng::Game& g) {
     for (const std::string& name : table->names()) {
         const auto v = table->get(name);
         if (!v) continue;
-        if (const double* d = std::get_if<double>(&*v)) out[name] = number(*d);
-        else out[name] = std::get<std::string>(*v);
+        if (const double* d = std::get_if<double>(&*v))
+            out[name] = number(*d);
+        else
+            out[name] = std::get<std::string>(*v);
     }
     return out;
 }
@@ -65,12 +67,20 @@ Json state_json(eng::Game& g, const std::vector<std::string>& sounds) {
 
 }  // namespace
 
-Json take_state(eng::Game& g) { return state_json(g, g.sounds().take_started()); }
+Json take_state(eng::Game& g) {
+    return state_json(g, g.sounds().take_started());
+}
 
-std::string json_line(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string json_line(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
-Json error_json(const std::string& message) { return Json{{"error", message}}; }
+Json error_json(const std::string& message) {
+    return Json{{"error", message}};
+}
 
-Json ok_json() { return Json{{"ok", true}}; }
+Json ok_json() {
+    return Json{{"ok", true}};
+}
 
 }  // namespace app

@@ -10,7 +10,9 @@ namespace {
 constexpr double kStep = 1.0 / eng::kStepsPerSecond;
 }  // namespace
 
-double StepClock::seconds_to_next_step() const { return owed_ < kStep ? kStep - owed_ : 0; }
+double StepClock::seconds_to_next_step() const {
+    return owed_ < kStep ? kStep - owed_ : 0;
+}
 
 int StepClock::advance(double elapsed_seconds) {
     if (elapsed_seconds > 0) owed_ += elapsed_seconds;

@@ -7,7 +7,9 @@ namespace app {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 template <class T>
 std::optional<T> parse_whole(std::string_view s) {
@@ -44,7 +46,9 @@ std::string_view rest_after_words(std::string_view line, size_t n) {
     return line.substr(i, end - i);
 }
 
-std::optional<int64_t> parse_int(std::string_view s) { return parse_whole<int64_t>(s); }
+std::optional<int64_t> parse_int(std::string_view s) {
+    return parse_whole<int64_t>(s);
+}
 std::optional<uint64_t> parse_uint(std::string_view s) {
     // from_chars would wrap "-1" into a huge unsigned value.
     if (!s.empty() && s[0] == '-') return std::nullopt;
@@ -80,6 +84,8 @@ std::string shown(std::string_view s) {
     return out;
 }
 
-std::string quoted(std::string_view s) { return "'" + shown(s) + "'"; }
+std::string quoted(std::string_view s) {
+    return "'" + shown(s) + "'";
+}
 
 }  // namespace app

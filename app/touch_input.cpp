@@ -19,17 +19,28 @@ void TouchInput::key_down(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: pending_.push_back({Type::key_back, 0, 0}); break;
-        case SDLK_SPACE: pending_.push_back({Type::key_space, 0, 0}); break;
-        case SDLK_t: pending_.push_back({Type::key_t, 0, 0}); break;
-        case SDLK_F11: fullscreen_toggle_ = true; break;
-        default: break;
+        case SDLK_AC_BACK:
+            pending_.push_back({Type::key_back, 0, 0});
+            break;
+        case SDLK_SPACE:
+            pending_.push_back({Type::key_space, 0, 0});
+            break;
+        case SDLK_t:
+            pending_.push_back({Type::key_t, 0, 0});
+            break;
+        case SDLK_F11:
+            fullscreen_toggle_ = true;
+            break;
+        default:
+            break;
     }
 }
 
 void TouchInput::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) key_down(e.key.keysym);
             break;
@@ -58,17 +69,20 @@ void TouchInput::handle(const SDL_Event& e) {
             add(Type::press, map_.finger(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || holder_ != Holder::finger || e.tfinger.fingerId != finger_)
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || holder_ != Holder::finger ||
+                e.tfinger.fingerId != finger_)
                 break;
             add(Type::move, map_.finger(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || holder_ != Holder::finger || e.tfinger.fingerId != finger_)
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || holder_ != Holder::finger ||
+                e.tfinger.fingerId != finger_)
                 break;
             holder_ = Holder::none;
             add(Type::release, map_.finger(e.tfinger.x, e.tfinger.y));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

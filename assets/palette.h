@@ -26,7 +26,8 @@ inline constexpr eng::Color skin_light{0xf5, 0xc0, 0x9a};
 inline constexpr eng::Color skin_dark{0xb9, 0x7a, 0x56};
 inline constexpr eng::Color white{0xfb, 0xfb, 0xfb};
 inline constexpr eng::Color panel{0x2b, 0x2d, 0x42};  // UI panels, with white text and gold accents
-inline constexpr eng::Color yellow{0xff, 0xff, 0x00};  // the praise banner: brighter than gold, to shine on its ribbon
+inline constexpr eng::Color yellow{0xff, 0xff,
+                                   0x00};  // the praise banner: brighter than gold, to shine on its ribbon
 
 // Shades the effects' art adds to the base colours.
 inline constexpr eng::Color dark_green{0x2e, 0x8b, 0x47};

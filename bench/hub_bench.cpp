@@ -53,7 +53,7 @@ void BM_HubBurst(benchmark::State& state) {
         return;
     }
     for (int s = 0; s < 240; ++s) g.step();  // the fresh stack lands
-    G(g).abroeljuego = 0;                      // from now on the hub comes back from a mission
+    G(g).abroeljuego = 0;                    // from now on the hub comes back from a mission
 
     StepStats stats;
     for (auto _ : state) {

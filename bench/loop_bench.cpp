@@ -57,4 +57,3 @@ void BM_PileStep(benchmark::State& state) {
 BENCHMARK(BM_PileStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -14,9 +14,9 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "core/globals.h"
+#include "engine/physics.h"
 #include "missions/mission07/jugador1j6.h"
 #include "missions/mission07/piedraj6.h"
-#include "engine/physics.h"
 
 namespace {
 

@@ -20,7 +20,9 @@
 
 namespace {
 
-std::string scratch_saves() { return (std::filesystem::temp_directory_path() / "brindavo_scene_bench").string(); }
+std::string scratch_saves() {
+    return (std::filesystem::temp_directory_path() / "brindavo_scene_bench").string();
+}
 
 void BM_Scene(benchmark::State& state, const std::string& scene) {
     app::Session session(app::SessionSettings{app::Display::headless, "en", 1, scratch_saves()},

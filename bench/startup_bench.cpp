@@ -15,7 +15,9 @@ namespace {
 
 const app::Installer kInstall = app::install_game;
 
-std::string scratch_saves() { return (std::filesystem::temp_directory_path() / "brindavo_startup_bench").string(); }
+std::string scratch_saves() {
+    return (std::filesystem::temp_directory_path() / "brindavo_startup_bench").string();
+}
 
 // with_sound_output (arg 1): also opens the (dummy) sound output, which synthesises every short
 // sound, as a window start-up does.

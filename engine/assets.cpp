@@ -72,8 +72,8 @@ Assets::Assets(std::string root, DataManifest manifest)
     std::vector<std::string> fonts;
     for (const std::string& f : manifest_.fonts)
         if (!f.empty()) fonts.push_back(f);
-    const std::vector<std::string>* lists[] = {&manifest_.sprites, &manifest_.sounds, &manifest_.scenes,
-                                               &manifest_.tilesets, &manifest_.texts, &fonts};
+    const std::vector<std::string>* lists[] = {&manifest_.sprites,  &manifest_.sounds, &manifest_.scenes,
+                                               &manifest_.tilesets, &manifest_.texts,  &fonts};
     for (const std::vector<std::string>* list : lists)
         for (const std::string& name : *list) {
             // A name that climbs out of the root or starts from elsewhere would read outside the data.

@@ -11,12 +11,12 @@ namespace eng {
 // game never lists a folder to find its data, so the same data work where there are no folders to
 // list (inside a phone package, in a browser's file store).
 struct DataManifest {
-    std::vector<std::string> sprites;  // every frame (<sprite>/N.svg) and sprite.json of every sprite
-    std::vector<std::string> sounds;   // sound recipes
-    std::vector<std::string> scenes;   // scene maps
-    std::vector<std::string> tilesets; // the tilesets the maps show their objects with
-    std::vector<std::string> texts;    // texts and settings the game reads
-    std::array<std::string, 2> fonts;  // font0, font1
+    std::vector<std::string> sprites;   // every frame (<sprite>/N.svg) and sprite.json of every sprite
+    std::vector<std::string> sounds;    // sound recipes
+    std::vector<std::string> scenes;    // scene maps
+    std::vector<std::string> tilesets;  // the tilesets the maps show their objects with
+    std::vector<std::string> texts;     // texts and settings the game reads
+    std::array<std::string, 2> fonts;   // font0, font1
 };
 
 // Reads a manifest.json; throws DataError naming it when it is missing or malformed.

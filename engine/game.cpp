@@ -21,7 +21,9 @@ namespace eng {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double seconds_since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 }  // namespace
 
 Game::Game(Platform& platform, uint64_t seed)
@@ -54,7 +56,9 @@ bool Game::hears_touch(const Instance& i) const {
 
 // ---------------------------------------------------------------- instances
 
-Instance* Game::create(const Kind& kind, double x, double y) { return set_up(kind, x, y); }
+Instance* Game::create(const Kind& kind, double x, double y) {
+    return set_up(kind, x, y);
+}
 
 namespace {
 
@@ -70,7 +74,8 @@ bool engine_value(const PlacedInstance& p, const std::string& name) {
 
 void Game::check_placed(const Kind& kind, const PlacedInstance& placed, const std::string& object) const {
     for (const auto& [name, value] : placed.values.all())
-        if (!engine_value(placed, name) && !kind.field(name)) throw DataError(object + ": unknown property " + name);
+        if (!engine_value(placed, name) && !kind.field(name))
+            throw DataError(object + ": unknown property " + name);
     if (placed.shape == PlacedInstance::Shape::tile && !sprites_->find(placed.sprite))
         throw DataError(object + ": unknown sprite " + placed.sprite);
 }
@@ -82,7 +87,8 @@ const SceneData& Game::checked_scene_data(const std::string& name) {
     for (size_t k = 0; k < data.backgrounds.size(); ++k) {
         const std::string& sprite = data.backgrounds[k].sprite;
         if (!sprite.empty() && !sprites_->find(sprite))
-            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + sprite);
+            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " +
+                            sprite);
     }
     const std::string where = name + " (" + def.file + ")";
     for (const PlacedInstance& p : data.instances) {
@@ -279,9 +285,15 @@ void Game::apply_input() {
                 input_.x = input_.release_x = e.x;
                 input_.y = input_.release_y = e.y;
                 break;
-            case InputEvent::Type::key_back: input_.back = true; break;
-            case InputEvent::Type::key_space: input_.space = true; break;
-            case InputEvent::Type::key_t: input_.t = true; break;
+            case InputEvent::Type::key_back:
+                input_.back = true;
+                break;
+            case InputEvent::Type::key_space:
+                input_.space = true;
+                break;
+            case InputEvent::Type::key_t:
+                input_.t = true;
+                break;
         }
     }
     pending_input_.clear();
@@ -327,7 +339,8 @@ void Game::step() {
         each([&](Instance& i) {
             if (!hears_touch(i)) return;
             i.touch_release();
-            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy)) i.release_on();
+            if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy))
+                i.release_on();
         });
     each([&](Instance& i) {
         // Boxes follow the pointer even when the touch is not theirs to hear, so no stale leave
@@ -453,12 +466,16 @@ void Game::draw(Canvas& c) {
     std::vector<Item> items;
     items.reserve(instances_.size() + particle_systems_.size());
     for (size_t k = 0; k < instances_.size(); ++k)
-        if (!instances_[k]->removed_) items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
+        if (!instances_[k]->removed_)
+            items.push_back({instances_[k]->depth, k, instances_[k].get(), nullptr});
     for (auto& s : particle_systems_) items.push_back({s->depth, instances_.size(), nullptr, s.get()});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     for (const Item& it : items) {
-        if (it.sys) it.sys->draw(c);
-        else if (it.inst->visible) it.inst->draw(c);
+        if (it.sys)
+            it.sys->draw(c);
+        else if (it.inst->visible)
+            it.inst->draw(c);
     }
     rings_->draw(c);
 
@@ -470,7 +487,9 @@ void Game::draw(Canvas& c) {
 
 // ---------------------------------------------------------------- scenes
 
-void Game::start(const std::string& scene) { enter_scene(scene); }
+void Game::start(const std::string& scene) {
+    enter_scene(scene);
+}
 
 void Game::goto_scene(const std::string& scene) {
     scenes_->get(scene);  // a scene that does not exist is our own fault: say so now
@@ -490,7 +509,9 @@ void Game::goto_next_scene() {
     if (const SceneDef* next = scenes_->next_after(scene_)) goto_scene(next->name);
 }
 
-void Game::restart_scene() { goto_scene(scene_); }
+void Game::restart_scene() {
+    goto_scene(scene_);
+}
 
 void Game::end_run() {
     if (scene_.empty()) return;

@@ -70,12 +70,16 @@ public:
     void set_globals(std::unique_ptr<GlobalTable> g);
     GlobalTable* globals() { return globals_.get(); }
     template <class G>
-    G& globals_as() { return static_cast<G&>(*globals_); }
+    G& globals_as() {
+        return static_cast<G&>(*globals_);
+    }
 
     // --- instances ---
     Instance* create(const Kind& kind, double x, double y);
     template <class T>
-    T* create(double x, double y) { return static_cast<T*>(create(kinds_.of<T>(), x, y)); }
+    T* create(double x, double y) {
+        return static_cast<T*>(create(kinds_.of<T>(), x, y));
+    }
 
     bool exists(const Kind& k) const { return first(k) != nullptr; }
     int count(const Kind& k) const;
@@ -90,13 +94,24 @@ public:
     bool place_free(const Instance& self, double px, double py) const;
     Instance* find_id(int id) const;
 
-    template <class T> bool exists() const { return exists(kinds_.of<T>()); }
-    template <class T> int count() const { return count(kinds_.of<T>()); }
-    template <class T> T* first() const { return static_cast<T*>(first(kinds_.of<T>())); }
-    template <class T> T* nearest(double px, double py) const {
+    template <class T>
+    bool exists() const {
+        return exists(kinds_.of<T>());
+    }
+    template <class T>
+    int count() const {
+        return count(kinds_.of<T>());
+    }
+    template <class T>
+    T* first() const {
+        return static_cast<T*>(first(kinds_.of<T>()));
+    }
+    template <class T>
+    T* nearest(double px, double py) const {
         return static_cast<T*>(nearest(kinds_.of<T>(), px, py));
     }
-    template <class T> std::vector<T*> all() const {
+    template <class T>
+    std::vector<T*> all() const {
         std::vector<T*> out;
         for (Instance* i : all(kinds_.of<T>())) out.push_back(static_cast<T*>(i));
         return out;

@@ -30,8 +30,10 @@ bool GlobalTable::set(const std::string& name, const Value& v) {
         }
         return false;
     }
-    if (auto s = std::get_if<std::string>(&v)) *e->text = *s;
-    else *e->text = std::to_string(std::get<double>(v));
+    if (auto s = std::get_if<std::string>(&v))
+        *e->text = *s;
+    else
+        *e->text = std::to_string(std::get<double>(v));
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     template <class B>
     B& add_block() {
         const std::type_index type(typeid(B));
-        if (blocks_.count(type)) throw DataError(std::string("globals block added twice: ") + typeid(B).name());
+        if (blocks_.count(type))
+            throw DataError(std::string("globals block added twice: ") + typeid(B).name());
         auto block = std::make_unique<B>();
         // A block that clashes leaves nothing behind: no entry may point into a block not kept.
         const size_t before = entries_.size();

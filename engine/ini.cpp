@@ -199,7 +199,8 @@ void IniFile::remove_stale_temporaries() const {
          !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!std::all_of(name.begin() + long(prefix.size()), name.end(), [](unsigned char c) { return std::isalnum(c); }))
+        if (!std::all_of(name.begin() + long(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c); }))
             continue;
         std::error_code ignored;
         fs::remove(it->path(), ignored);

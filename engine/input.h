@@ -13,10 +13,10 @@ struct InputEvent {
 
 // The touch and keys as the handlers of one step see them.
 struct InputState {
-    bool pressed = false;   // a press happened in this step
-    bool held = false;      // a finger is down now
-    bool released = false;  // a release happened in this step
-    double x = 0, y = 0;    // pointer, screen units; it stays where the last touch was
+    bool pressed = false;                 // a press happened in this step
+    bool held = false;                    // a finger is down now
+    bool released = false;                // a release happened in this step
+    double x = 0, y = 0;                  // pointer, screen units; it stays where the last touch was
     double press_x = 0, press_y = 0;      // where this step's press was
     double release_x = 0, release_y = 0;  // where this step's release was
     bool back = false, space = false, t = false;

@@ -13,7 +13,9 @@ namespace eng {
 Instance::Instance() = default;
 Instance::~Instance() = default;
 
-void Instance::draw(Canvas& c) { draw_self(c); }
+void Instance::draw(Canvas& c) {
+    draw_self(c);
+}
 void Instance::draw_screen(Canvas&) {}
 
 void Instance::draw_self(Canvas& c) {
@@ -32,8 +34,12 @@ void Instance::set_timer(int index, double steps) {
     any_timer_ |= n > 0;
 }
 
-void Instance::set_sprite(std::string_view name) { sprite = &game_->sprites().get(name); }
-void Instance::set_sprite(const Sprite* s) { sprite = s; }
+void Instance::set_sprite(std::string_view name) {
+    sprite = &game_->sprites().get(name);
+}
+void Instance::set_sprite(const Sprite* s) {
+    sprite = s;
+}
 
 int Instance::shown_frame() const {
     if (!sprite || sprite->frames() == 0) return 0;
@@ -53,14 +59,19 @@ bool Instance::frame_reached(int k) const {
     return before != k;
 }
 
-Rect Instance::bbox() const { return bbox_at(x, y); }
+Rect Instance::bbox() const {
+    return bbox_at(x, y);
+}
 
 Rect Instance::bbox_at(double px, double py) const {
     if (!sprite) return {px, py, px, py};
     // Corners of the collision box relative to the origin, scaled, then turned by the drawing angle.
-    const double ls = (sprite->box.l - sprite->xorigin) * xscale, rs = (sprite->box.r - sprite->xorigin) * xscale;
-    const double ts = (sprite->box.t - sprite->yorigin) * yscale, bs = (sprite->box.b - sprite->yorigin) * yscale;
-    if (angle == 0) return {px + std::min(ls, rs), py + std::min(ts, bs), px + std::max(ls, rs), py + std::max(ts, bs)};
+    const double ls = (sprite->box.l - sprite->xorigin) * xscale,
+                 rs = (sprite->box.r - sprite->xorigin) * xscale;
+    const double ts = (sprite->box.t - sprite->yorigin) * yscale,
+                 bs = (sprite->box.b - sprite->yorigin) * yscale;
+    if (angle == 0)
+        return {px + std::min(ls, rs), py + std::min(ts, bs), px + std::max(ls, rs), py + std::max(ts, bs)};
     const double c = std::cos(deg2rad(angle)), s = std::sin(deg2rad(angle));
     Rect r{1e300, 1e300, -1e300, -1e300};
     for (double cx : {ls, rs})
@@ -75,11 +86,19 @@ Rect Instance::bbox_at(double px, double py) const {
     return r;
 }
 
-bool Instance::place_free(double px, double py) const { return game_->place_free(*this, px, py); }
+bool Instance::place_free(double px, double py) const {
+    return game_->place_free(*this, px, py);
+}
 
-double Instance::distance_to(const Instance& other) const { return box_distance(bbox(), other.bbox()); }
+double Instance::distance_to(const Instance& other) const {
+    return box_distance(bbox(), other.bbox());
+}
 
-void Instance::set_body(std::unique_ptr<Body> b) { body_ = std::move(b); }
-void Instance::remove_body() { body_.reset(); }
+void Instance::set_body(std::unique_ptr<Body> b) {
+    body_ = std::move(b);
+}
+void Instance::remove_body() {
+    body_.reset();
+}
 
 }  // namespace eng

@@ -93,13 +93,13 @@ public:
     double xprevious = 0, yprevious = 0;
     double hspeed = 0, vspeed = 0;  // plain motion, units per step, for instances without a body
     const Sprite* sprite = nullptr;
-    double frame = 0;        // frame index; the frame shown is its floor modulo the frame count
-    double anim_speed = 1;   // frames per step
+    double frame = 0;       // frame index; the frame shown is its floor modulo the frame count
+    double anim_speed = 1;  // frames per step
     double xscale = 1, yscale = 1;
-    double angle = 0;        // drawing angle, degrees counter-clockwise
+    double angle = 0;  // drawing angle, degrees counter-clockwise
     Color tint = kWhite;
     double alpha = 1;
-    int depth = 0;           // a smaller depth draws later, on top
+    int depth = 0;  // a smaller depth draws later, on top
     bool visible = true;
     bool persistent = false;  // survives scene changes
 

@@ -31,18 +31,27 @@ constexpr int kMaxSubsteps = 8;
 
 b2BodyType to_b2(BodyDef::Type t) {
     switch (t) {
-        case BodyDef::Type::Static: return b2_staticBody;
-        case BodyDef::Type::Kinematic: return b2_kinematicBody;
-        case BodyDef::Type::Dynamic: break;
+        case BodyDef::Type::Static:
+            return b2_staticBody;
+        case BodyDef::Type::Kinematic:
+            return b2_kinematicBody;
+        case BodyDef::Type::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
 // Box2D turns a positive angle from +x towards +y; with y down on screen that is clockwise.
-float rotation_to_b2(double degrees_cw) { return float(deg2rad(degrees_cw)); }
-double rotation_from_b2(float radians) { return rad2deg(radians); }
+float rotation_to_b2(double degrees_cw) {
+    return float(deg2rad(degrees_cw));
+}
+double rotation_from_b2(float radians) {
+    return rad2deg(radians);
+}
 
-std::string owner_name(const Instance& owner) { return "kind " + owner.kind().name; }
+std::string owner_name(const Instance& owner) {
+    return "kind " + owner.kind().name;
+}
 
 // Where a shape sits and how large it is, in units, once the sprite's collision box has filled in
 // the sizes left at 0.
@@ -181,7 +190,8 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
                 if (r.w * scale_ < 2 * b2_linearSlop || r.h * scale_ < 2 * b2_linearSlop)
                     throw DataError(owner_name(owner) + ": body box too small");
                 b2PolygonShape p;
-                p.SetAsBox(float(r.w / 2) * s, float(r.h / 2) * s, b2Vec2(float(r.cx) * s, float(r.cy) * s), 0);
+                p.SetAsBox(float(r.w / 2) * s, float(r.h / 2) * s, b2Vec2(float(r.cx) * s, float(r.cy) * s),
+                           0);
                 polygons.push_back(p);
                 break;
             }
@@ -189,12 +199,14 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
                 double cx = sh.ox, cy = sh.oy, radius = sh.r;
                 if (radius == 0) {
                     if (!sb.present)
-                        throw DataError(owner_name(owner) + ": a circle of radius 0 needs a sprite with a collision box");
+                        throw DataError(owner_name(owner) +
+                                        ": a circle of radius 0 needs a sprite with a collision box");
                     radius = std::max(sb.w, sb.h) / 2;
                     cx += sb.cx;
                     cy += sb.cy;
                 }
-                if (radius * scale_ < b2_linearSlop) throw DataError(owner_name(owner) + ": body circle too small");
+                if (radius * scale_ < b2_linearSlop)
+                    throw DataError(owner_name(owner) + ": body circle too small");
                 area_m2 += b2_pi * radius * scale_ * radius * scale_;
                 b2CircleShape c;
                 c.m_radius = float(radius) * s;
@@ -261,7 +273,8 @@ void PhysicsWorld::step(const std::vector<Instance*>& with_bodies) {
             body.mark_synced();
         }
         if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
-        const double move = b->GetLinearVelocity().Length() * kTimeStep / (kSubstepMargin * b2_maxTranslation);
+        const double move =
+            b->GetLinearVelocity().Length() * kTimeStep / (kSubstepMargin * b2_maxTranslation);
         const double turn = std::abs(b->GetAngularVelocity()) * kTimeStep / (kSubstepMargin * b2_maxRotation);
         substeps = std::max({substeps, std::ceil(move), std::ceil(turn)});
     }
@@ -389,7 +402,8 @@ JointId PhysicsWorld::distance(Body& a, Body& b, const DistanceDef& d) {
     const float max_len = d.max_length >= 0 ? float(d.max_length * scale_) : jd.length;
     jd.minLength = std::min(min_len, max_len);
     jd.maxLength = std::max(min_len, max_len);
-    if (d.frequency > 0) b2LinearStiffness(jd.stiffness, jd.damping, float(d.frequency), float(d.damping), a.b_, b.b_);
+    if (d.frequency > 0)
+        b2LinearStiffness(jd.stiffness, jd.damping, float(d.frequency), float(d.damping), a.b_, b.b_);
     jd.collideConnected = d.collide_connected;
     return add_joint(world_->CreateJoint(&jd));
 }
@@ -398,7 +412,8 @@ JointId PhysicsWorld::weld(Body& a, Body& b, const WeldDef& d) {
     check_pair(a, b);
     b2WeldJointDef jd;
     jd.Initialize(a.b_, b.b_, b2Vec2(float(d.ax * scale_), float(d.ay * scale_)));
-    if (d.frequency > 0) b2AngularStiffness(jd.stiffness, jd.damping, float(d.frequency), float(d.damping), a.b_, b.b_);
+    if (d.frequency > 0)
+        b2AngularStiffness(jd.stiffness, jd.damping, float(d.frequency), float(d.damping), a.b_, b.b_);
     jd.collideConnected = d.collide_connected;
     return add_joint(world_->CreateJoint(&jd));
 }
@@ -408,7 +423,9 @@ b2Joint* PhysicsWorld::raw_joint(JointId j) const {
     return it == joints_->by_id.end() ? nullptr : it->second;
 }
 
-bool PhysicsWorld::joint_exists(JointId j) const { return raw_joint(j) != nullptr; }
+bool PhysicsWorld::joint_exists(JointId j) const {
+    return raw_joint(j) != nullptr;
+}
 
 void PhysicsWorld::destroy_joint(JointId j) {
     b2Joint* raw = raw_joint(j);
@@ -455,7 +472,9 @@ void Body::set_rotation(double degrees_cw) {
     // Likewise a position the game wrote but has not synced yet.
 }
 
-double Body::rotation() const { return rotation_from_b2(b_->GetAngle()); }
+double Body::rotation() const {
+    return rotation_from_b2(b_->GetAngle());
+}
 
 void Body::set_velocity(double vx, double vy) {
     const double k = world_.scale_ * kStepsPerSecond;
@@ -464,36 +483,58 @@ void Body::set_velocity(double vx, double vy) {
     b_->SetAwake(true);
 }
 
-double Body::vx() const { return b_->GetLinearVelocity().x / (world_.scale_ * kStepsPerSecond); }
-double Body::vy() const { return b_->GetLinearVelocity().y / (world_.scale_ * kStepsPerSecond); }
+double Body::vx() const {
+    return b_->GetLinearVelocity().x / (world_.scale_ * kStepsPerSecond);
+}
+double Body::vy() const {
+    return b_->GetLinearVelocity().y / (world_.scale_ * kStepsPerSecond);
+}
 
 void Body::set_angular_velocity(double deg_per_step_cw) {
     b_->SetAngularVelocity(float(deg2rad(deg_per_step_cw) * kStepsPerSecond));
     b_->SetAwake(true);
 }
 
-double Body::angular_velocity() const { return rad2deg(b_->GetAngularVelocity()) / kStepsPerSecond; }
+double Body::angular_velocity() const {
+    return rad2deg(b_->GetAngularVelocity()) / kStepsPerSecond;
+}
 
 void Body::apply_impulse(double px, double py, double ix, double iy) {
     const double s = world_.scale_;
     b_->ApplyLinearImpulse(b2Vec2(float(ix), float(iy)), b2Vec2(float(px * s), float(py * s)), true);
 }
 
-void Body::apply_local_impulse(double ix, double iy) { b_->ApplyLinearImpulseToCenter(b2Vec2(float(ix), float(iy)), true); }
+void Body::apply_local_impulse(double ix, double iy) {
+    b_->ApplyLinearImpulseToCenter(b2Vec2(float(ix), float(iy)), true);
+}
 
 void Body::apply_force(double px, double py, double fx, double fy) {
     const double s = world_.scale_;
     b_->ApplyForce(b2Vec2(float(fx), float(fy)), b2Vec2(float(px * s), float(py * s)), true);
 }
 
-void Body::apply_torque(double t) { b_->ApplyTorque(float(t), true); }
-void Body::apply_angular_impulse(double i) { b_->ApplyAngularImpulse(float(i), true); }
+void Body::apply_torque(double t) {
+    b_->ApplyTorque(float(t), true);
+}
+void Body::apply_angular_impulse(double i) {
+    b_->ApplyAngularImpulse(float(i), true);
+}
 
-void Body::set_fixed_rotation(bool on) { b_->SetFixedRotation(on); }
-void Body::set_bullet(bool on) { b_->SetBullet(on); }
-void Body::set_active(bool on) { b_->SetEnabled(on); }
-bool Body::active() const { return b_->IsEnabled(); }
-void Body::set_type(BodyDef::Type t) { b_->SetType(to_b2(t)); }
+void Body::set_fixed_rotation(bool on) {
+    b_->SetFixedRotation(on);
+}
+void Body::set_bullet(bool on) {
+    b_->SetBullet(on);
+}
+void Body::set_active(bool on) {
+    b_->SetEnabled(on);
+}
+bool Body::active() const {
+    return b_->IsEnabled();
+}
+void Body::set_type(BodyDef::Type t) {
+    b_->SetType(to_b2(t));
+}
 
 void Body::set_gravity_scale(double s) {
     b_->SetGravityScale(float(s));
@@ -504,6 +545,8 @@ void Body::set_sensor(bool on) {
     for (b2Fixture* f = b_->GetFixtureList(); f; f = f->GetNext()) f->SetSensor(on);
 }
 
-double Body::mass() const { return b_->GetMass(); }
+double Body::mass() const {
+    return b_->GetMass();
+}
 
 }  // namespace eng

@@ -31,7 +31,7 @@ struct Shape {
     double w = 0, h = 0;
     // Circle: 0 means half the larger side of the collision box, centred on the collision box.
     double r = 0;
-    double ox = 0, oy = 0;    // centre offset from the instance's position, in units
+    double ox = 0, oy = 0;                          // centre offset from the instance's position, in units
     std::vector<std::pair<double, double>> points;  // Polygon: 3 to 8 points around the position, convex
     static Shape box(double w, double h, double ox = 0, double oy = 0);
     static Shape circle(double r, double ox = 0, double oy = 0);
@@ -73,8 +73,8 @@ public:
     void apply_impulse(double px, double py, double ix, double iy);  // at a scene point, N·s
     void apply_local_impulse(double ix, double iy);                  // at the centre of mass
     void apply_force(double px, double py, double fx, double fy);    // at a scene point, N
-    void apply_torque(double t);                                      // N·m, clockwise positive
-    void apply_angular_impulse(double i);                             // N·m·s, clockwise positive
+    void apply_torque(double t);                                     // N·m, clockwise positive
+    void apply_angular_impulse(double i);                            // N·m·s, clockwise positive
     void set_fixed_rotation(bool on);
     void set_bullet(bool on);
     // An inactive body is out of the world: it neither moves nor touches anything, and keeps its joints.
@@ -122,10 +122,10 @@ struct PrismaticDef {
     bool collide_connected = false;
 };
 struct DistanceDef {
-    double ax = 0, ay = 0, bx = 0, by = 0;  // anchors, scene points
-    double length = -1;                      // -1: the anchors' present distance
-    double min_length = -1, max_length = -1; // -1: equal to length
-    double frequency = 0, damping = 0;       // Hz and damping ratio; 0 Hz: rigid
+    double ax = 0, ay = 0, bx = 0, by = 0;    // anchors, scene points
+    double length = -1;                       // -1: the anchors' present distance
+    double min_length = -1, max_length = -1;  // -1: equal to length
+    double frequency = 0, damping = 0;        // Hz and damping ratio; 0 Hz: rigid
     bool collide_connected = false;
 };
 struct WeldDef {
@@ -160,9 +160,9 @@ public:
     JointId distance(Body& a, Body& b, const DistanceDef& d);
     JointId weld(Body& a, Body& b, const WeldDef& d);
     bool joint_exists(JointId j) const;
-    void destroy_joint(JointId j);  // a joint already gone is left alone
+    void destroy_joint(JointId j);                  // a joint already gone is left alone
     void set_motor_speed(JointId j, double speed);  // revolute: degrees per step; prismatic: units per step
-    b2Joint* raw_joint(JointId j) const;  // nullptr once the joint is gone
+    b2Joint* raw_joint(JointId j) const;            // nullptr once the joint is gone
 
     // Pushes instance positions the game changed into their bodies, steps 1/60 s, pulls them back.
     // A step in which some body moves faster than the solver allows in one go is split into sub-steps.

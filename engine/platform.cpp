@@ -37,9 +37,8 @@ void DesktopPlatform::minimize() {
 }
 
 int RecordingPlatform::count(const std::string& call) const {
-    return int(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-        return c == call || c.rfind(call + " ", 0) == 0;
-    }));
+    return int(std::count_if(calls.begin(), calls.end(),
+                             [&](const std::string& c) { return c == call || c.rfind(call + " ", 0) == 0; }));
 }
 
 }  // namespace eng

@@ -10,7 +10,9 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::reseed(uint64_t seed) {
@@ -32,7 +34,9 @@ uint64_t Random::next_u64() {
     return result;
 }
 
-double Random::unit() { return double(next_u64() >> 11) * 0x1.0p-53; }
+double Random::unit() {
+    return double(next_u64() >> 11) * 0x1.0p-53;
+}
 
 int Random::irange(int a, int b) {
     if (b < a) return a;
@@ -40,6 +44,8 @@ int Random::irange(int a, int b) {
     return int(int64_t(a) + int64_t(next_u64() % span));
 }
 
-int Random::round_of(double n) { return int(std::lround(range(0, n))); }
+int Random::round_of(double n) {
+    return int(std::lround(range(0, n)));
+}
 
 }  // namespace eng

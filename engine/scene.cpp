@@ -49,7 +49,7 @@ double within(double v, double lo, double hi, const std::string& what) {
     return v;
 }
 
-constexpr double kFarthest = 1e6;   // units from the scene's origin
+constexpr double kFarthest = 1e6;  // units from the scene's origin
 constexpr double kLargestScale = 1e4;
 
 // An image layer shows a sprite: the sprite's name is the folder of the frame it points at
@@ -93,7 +93,8 @@ void read_tileset(const json& ref, const Assets& assets, const std::string& map_
     const uint32_t first = ref.at("firstgid").get<uint32_t>();
     const std::string source = ref.value("source", "");
     const std::string name =
-        source.empty() ? "" : (std::filesystem::path(map_name).parent_path() / source).lexically_normal().string();
+        source.empty() ? ""
+                       : (std::filesystem::path(map_name).parent_path() / source).lexically_normal().string();
     const std::string where = source.empty() ? "embedded tileset" : name;
     const json ts = source.empty() ? ref : read_json(assets.path(name));
     if (out.count(first))
@@ -141,8 +142,9 @@ PlacedInstance read_object(const json& o, const Tilesets& tiles, const std::stri
     for (const auto& [name, limit] : {std::pair{"xscale", kLargestScale}, std::pair{"yscale", kLargestScale},
                                       std::pair{"angle", kFarthest}, std::pair{"frame", kFarthest},
                                       std::pair{"depth", kFarthest}, std::pair{"alpha", 1.0}})
-        if (p.values.has(name)) within(p.values.number(name, 0), name == std::string("alpha") ? 0 : -limit, limit,
-                                       what + ": " + name);
+        if (p.values.has(name))
+            within(p.values.number(name, 0), name == std::string("alpha") ? 0 : -limit, limit,
+                   what + ": " + name);
     for (const char* shape : {"ellipse", "polygon", "polyline", "text"})
         if (o.contains(shape))
             throw DataError(what + " (" + p.kind + "): a " + shape + " cannot place an instance");
@@ -239,8 +241,7 @@ SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
         d.view_x = within(mp.number("view_x", 0), -kFarthest, kFarthest, path + ": view_x");
         d.view_y = within(mp.number("view_y", 0), -kFarthest, kFarthest, path + ": view_y");
         Tilesets tiles;
-        for (const json& ref : m.value("tilesets", json::array()))
-            read_tileset(ref, assets, name, tiles);
+        for (const json& ref : m.value("tilesets", json::array())) read_tileset(ref, assets, name, tiles);
         size_t image_layers = 0;
         for (const json& layer : m.at("layers")) {
             const std::string type = layer.at("type").get<std::string>();

@@ -90,7 +90,7 @@ public:
     void add(SceneDef def);
     const SceneDef* find(const std::string& name) const;
     const SceneDef& get(const std::string& name) const;  // throws DataError
-    int index_of(const std::string& name) const;          // -1 when absent
+    int index_of(const std::string& name) const;         // -1 when absent
     const SceneDef* next_after(const std::string& name) const;
     const std::vector<SceneDef>& all() const { return scenes_; }
     // Parsed once, then kept.

@@ -13,18 +13,28 @@ inline constexpr int kScreenH = 720;
 inline constexpr int kStepsPerSecond = 60;
 
 inline constexpr double kPi = 3.14159265358979323846;
-inline double deg2rad(double d) { return d * kPi / 180.0; }
-inline double rad2deg(double r) { return r * 180.0 / kPi; }
+inline double deg2rad(double d) {
+    return d * kPi / 180.0;
+}
+inline double rad2deg(double r) {
+    return r * 180.0 / kPi;
+}
 
 // The point at distance d in direction a (degrees counter-clockwise, y down) from (x, y).
-inline double lengthdir_x(double d, double a) { return d * std::cos(deg2rad(a)); }
-inline double lengthdir_y(double d, double a) { return -d * std::sin(deg2rad(a)); }
+inline double lengthdir_x(double d, double a) {
+    return d * std::cos(deg2rad(a));
+}
+inline double lengthdir_y(double d, double a) {
+    return -d * std::sin(deg2rad(a));
+}
 // Direction in degrees counter-clockwise from (x1, y1) to (x2, y2), in [0, 360).
 inline double point_direction(double x1, double y1, double x2, double y2) {
     double a = rad2deg(std::atan2(-(y2 - y1), x2 - x1));
     return a < 0 ? a + 360.0 : a;
 }
-inline double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+inline double point_distance(double x1, double y1, double x2, double y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
 
 struct Color {
     uint8_t r = 255, g = 255, b = 255;

@@ -32,7 +32,9 @@ void animacion_menu::create() {
     if (G(*this).abroeljuego == 1) body().apply_impulse(x, y, 0, kDropImpulse);
 }
 
-void animacion_menu::set_typing_timer() { set_timer(kTypingTimer, game().rng().range(vel - 2, vel + 2)); }
+void animacion_menu::set_typing_timer() {
+    set_timer(kTypingTimer, game().rng().range(vel - 2, vel + 2));
+}
 
 bool animacion_menu::landed() const {
     const solido2* shelf = game().nearest<solido2>(x, y);
@@ -48,7 +50,9 @@ void animacion_menu::timer(int k) {
     if (letra < won_count_last(G(*this).idioma)) set_typing_timer();
 }
 
-void animacion_menu::step() { escalar = G(*this).idioma == 0 ? 0.9 : 1; }
+void animacion_menu::step() {
+    escalar = G(*this).idioma == 0 ? 0.9 : 1;
+}
 
 void animacion_menu::draw(eng::Canvas& c) {
     draw_self(c);

@@ -5,8 +5,8 @@
 // won. The count is read anew at every drawing, so a burst changes it in the same frame.
 class animacion_menu : public eng::Instance {
 public:
-    int letra = 0;     // typing ticks so far; picks the text drawn
-    double vel = 8;    // mean typing delay in steps
+    int letra = 0;       // typing ticks so far; picks the text drawn
+    double vel = 8;      // mean typing delay in steps
     double escalar = 1;  // text scale: narrower in Spanish, whose text is longer
     eng::Color color = eng::kWhite;
 

@@ -21,7 +21,9 @@ constexpr double kShake = 2;  // the view jumps up to this far each way while a 
 bool lies_in_column(int slot, double x) {
     return x >= hub::refill_x(slot) - 0.5 && x <= hub::fresh_x(slot) + 0.5;
 }
-bool lies_under_bar_drop(double x) { return std::abs(x - hub::kBarX) <= 1; }
+bool lies_under_bar_drop(double x) {
+    return std::abs(x - hub::kBarX) <= 1;
+}
 
 }  // namespace
 
@@ -44,8 +46,10 @@ void controladormenu::scene_start() {
     Globals& gl = G(*this);
     read_progress();
     gl.ganados = gl.quecrear - bv::kHubBlocks;
-    if (gl.abroeljuego == 1) build_fresh();
-    else restore();
+    if (gl.abroeljuego == 1)
+        build_fresh();
+    else
+        restore();
     drop_unreachable_win();
     place_back_button(game());
 }
@@ -77,13 +81,15 @@ void controladormenu::build_fresh() {
 
 void controladormenu::restore() {
     const bool bar_kept = lies_under_bar_drop(barrainfox);
-    barrainfo = game()
-                    .create<animacion_menu>(bar_kept ? barrainfox : hub::kBarX, bar_kept ? barrainfoy : hub::kBarY)
-                    ->id();
+    barrainfo =
+        game()
+            .create<animacion_menu>(bar_kept ? barrainfox : hub::kBarX, bar_kept ? barrainfoy : hub::kBarY)
+            ->id();
     for (int k = 1; k <= bv::kHubBlocks; ++k) {
         const size_t s = size_t(k);
         const bool kept = lies_in_column(k, bloquex[s]);
-        place_block(k, kept ? bloquex[s] : hub::fresh_x(k), kept ? bloquey[s] : hub::fresh_y(k), G(*this).bloque[s]);
+        place_block(k, kept ? bloquex[s] : hub::fresh_x(k), kept ? bloquey[s] : hub::fresh_y(k),
+                    G(*this).bloque[s]);
     }
 }
 
@@ -97,7 +103,9 @@ void controladormenu::drop_unreachable_win() {
     gl.juegogano = 0;
 }
 
-void controladormenu::step() { shake(); }
+void controladormenu::step() {
+    shake();
+}
 
 void controladormenu::shake() {
     eng::Game& g = game();
@@ -128,4 +136,6 @@ void controladormenu::scene_end() {
     bv::write_hub_progress(gl.storage, gl.inicontrolador, save);
 }
 
-void controladormenu::key_space() { game().restart_scene(); }
+void controladormenu::key_space() {
+    game().restart_scene();
+}

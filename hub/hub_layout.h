@@ -8,16 +8,26 @@ namespace hub {
 inline constexpr int kColumns = 8;
 inline constexpr double kColumnSpacing = 150;
 
-inline int row_of(int slot) { return (slot - 1) / kColumns; }
-inline int column_of(int slot) { return (slot - 1) % kColumns; }
+inline int row_of(int slot) {
+    return (slot - 1) / kColumns;
+}
+inline int column_of(int slot) {
+    return (slot - 1) % kColumns;
+}
 
 // A fresh stack is dropped from above the screen: each column starts 64 higher than the one to its
 // left, so the columns land one after the other from left to right, the lowest row first.
-inline double fresh_x(int slot) { return 116 + kColumnSpacing * column_of(slot); }
-inline double fresh_y(int slot) { return -588 + 160 * row_of(slot) - 64 * column_of(slot); }
+inline double fresh_x(int slot) {
+    return 116 + kColumnSpacing * column_of(slot);
+}
+inline double fresh_y(int slot) {
+    return -588 + 160 * row_of(slot) - 64 * column_of(slot);
+}
 
 // A block that replaces a burst one starts behind the info bar, above its column.
-inline double refill_x(int slot) { return 115 + kColumnSpacing * column_of(slot); }
+inline double refill_x(int slot) {
+    return 115 + kColumnSpacing * column_of(slot);
+}
 inline constexpr double kRefillY = -32;
 
 // Where the info bar is dropped from when the hub is built fresh.

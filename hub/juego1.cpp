@@ -46,9 +46,13 @@ void juego1::carry(double number) {
     show_number();
 }
 
-bool juego1::has_mission() const { return juego >= 1 && juego <= bv::kMissions; }
+bool juego1::has_mission() const {
+    return juego >= 1 && juego <= bv::kMissions;
+}
 
-std::string juego1::mission_scene() const { return "room_juego" + std::to_string(int(juego)); }
+std::string juego1::mission_scene() const {
+    return "room_juego" + std::to_string(int(juego));
+}
 
 void juego1::show_number() {
     set_sprite(has_mission() ? "spr_iconos_juegos" : "spr_nojuego");
@@ -91,7 +95,9 @@ void juego1::press_on() {
     grow(true);
 }
 
-void juego1::pointer_leave() { grow(false); }
+void juego1::pointer_leave() {
+    grow(false);
+}
 
 void juego1::release_on() {
     const bool picked = xscale > 1;

@@ -55,11 +55,15 @@ std::span<const std::string_view> rows(double idioma) {
     return kEnglish;
 }
 
-std::string whole(double v) { return std::to_string(std::llround(v)); }
+std::string whole(double v) {
+    return std::to_string(std::llround(v));
+}
 
 }  // namespace
 
-int won_count_last(double idioma) { return int(rows(idioma).size()) - 1; }
+int won_count_last(double idioma) {
+    return int(rows(idioma).size()) - 1;
+}
 
 std::string won_count_text(int letra, double idioma, double ganados, double totales) {
     const auto table = rows(idioma);

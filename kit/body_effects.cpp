@@ -21,7 +21,9 @@ constexpr DebrisBody kDrop{.side = 8, .mass = 0.002, .damping = 0.5};
 // Heavy enough that its kick of 20 N·s throws it a couple of hundred units up, not off the world.
 constexpr DebrisBody kDeathChip{.side = 16, .mass = 1, .damping = 0.2, .angular_damping = 1};
 
-void turn_body_at_random(eng::Instance& e) { e.body().set_rotation(e.game().rng().range(0, 360)); }
+void turn_body_at_random(eng::Instance& e) {
+    e.body().set_rotation(e.game().rng().range(0, 360));
+}
 }  // namespace
 
 void particulas::create() {
@@ -30,14 +32,18 @@ void particulas::create() {
     turn_body_at_random(*this);
     kit::random_impulse(*this, 2);
 }
-void particulas::step() { fade_out(*this, 0.04); }
+void particulas::step() {
+    fade_out(*this, 0.04);
+}
 
 void particulaclasica::create() {
     kit::give_debris_body(*this, kSpark);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 0.01);
 }
-void particulaclasica::step() { fade_out(*this, 0.02); }
+void particulaclasica::step() {
+    fade_out(*this, 0.02);
+}
 
 void particulasfondo::create() {
     DebrisBody behind = kChunk;
@@ -45,26 +51,34 @@ void particulasfondo::create() {
     kit::give_debris_body(*this, behind);
     kit::random_impulse(*this, 2);
 }
-void particulasfondo::step() { fade_out(*this, 0.04); }
+void particulasfondo::step() {
+    fade_out(*this, 0.04);
+}
 
 void particulaslentas::create() {
     kit::give_debris_body(*this, kChunk);
     kit::random_impulse(*this, 0.2);
 }
-void particulaslentas::step() { fade_out(*this, 0.04); }
+void particulaslentas::step() {
+    fade_out(*this, 0.04);
+}
 
 void gotaagua_42::create() {
     kit::give_debris_body(*this, kDrop);
     kit::random_impulse(*this, 0.02);
 }
-void gotaagua_42::step() { fade_out(*this, 0.04); }
+void gotaagua_42::step() {
+    fade_out(*this, 0.04);
+}
 
 void particulasmaslentas::create() {
     kit::give_debris_body(*this, kChunk);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 0.1);
 }
-void particulasmaslentas::step() { fade_out(*this, 0.04); }
+void particulasmaslentas::step() {
+    fade_out(*this, 0.04);
+}
 
 void particula_muerte::create() {
     static constexpr std::string_view kChips[] = {"spr_particula_muerte1", "spr_particula_muerte2"};

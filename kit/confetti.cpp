@@ -31,7 +31,9 @@ void DemoControl::scene_start() {
     if (!particles) build_system();
 }
 
-void DemoControl::build_system() { particles = &game().make_particle_system(kDepth); }
+void DemoControl::build_system() {
+    particles = &game().make_particle_system(kDepth);
+}
 
 void DemoControl::destroy_system() {
     if (!particles) return;

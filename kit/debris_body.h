@@ -12,9 +12,9 @@ inline constexpr uint16_t kDebrisCategory = 0x8000;
 // How a piece of debris sits in the physics world. Sizes and masses are chosen so that the pushes
 // the game gives its effects (0.01 to 20 N·s) send each kind a distance that reads on screen.
 struct DebrisBody {
-    double side = 12;        // of its square body at scale 1, in scene units
-    double mass = 0.1;       // kilograms at scale 1; larger pieces are heavier by their area
-    double damping = 0.5;    // linear; keeps light pieces from falling away too fast
+    double side = 12;      // of its square body at scale 1, in scene units
+    double mass = 0.1;     // kilograms at scale 1; larger pieces are heavier by their area
+    double damping = 0.5;  // linear; keeps light pieces from falling away too fast
     double angular_damping = 0.5;
     bool hits_scene = true;  // false: it passes in front of or behind everything
 };

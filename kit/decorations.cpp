@@ -5,7 +5,9 @@
 #include "engine/random.h"
 
 namespace {
-bool play_runs(const eng::Instance& i) { return G(i).algo == 0; }
+bool play_runs(const eng::Instance& i) {
+    return G(i).algo == 0;
+}
 }  // namespace
 
 void nuevasnubes::create() {
@@ -28,10 +30,14 @@ void fuego::create() {
     frame = game().rng().irange(0, 3);
 }
 
-void fuego::step() { anim_speed = play_runs(*this) ? kind().defaults.anim_speed : 0; }
+void fuego::step() {
+    anim_speed = play_runs(*this) ? kind().defaults.anim_speed : 0;
+}
 
 void antorcha::create() {
     anim_speed = game().rng().range(0.15, 0.25);
 }
 
-void antorcha::step() { anim_speed = play_runs(*this) ? game().rng().range(0.15, 0.25) : 0; }
+void antorcha::step() {
+    anim_speed = play_runs(*this) ? game().rng().range(0.15, 0.25) : 0;
+}

@@ -26,7 +26,8 @@ eng::Rect drawn_box(const eng::Instance& creator) {
 
 rastroavion& trail_point(eng::Instance& craft) {
     const double a = craft.angle + 190;
-    return *craft.game().create<rastroavion>(craft.x + eng::lengthdir_x(32, a), craft.y + eng::lengthdir_y(32, a));
+    return *craft.game().create<rastroavion>(craft.x + eng::lengthdir_x(32, a),
+                                             craft.y + eng::lengthdir_y(32, a));
 }
 
 }  // namespace kit

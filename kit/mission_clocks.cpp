@@ -22,8 +22,10 @@ void mission_clock::timer(int index) {
     const bool play_runs = kit::play_runs(*this);
     if (rules_.zero == ClockZero::late) {
         if (play_runs) {
-            if (tiempo > 0) tiempo -= 1;
-            else act_at_zero();
+            if (tiempo > 0)
+                tiempo -= 1;
+            else
+                act_at_zero();
         }
     } else {
         if (play_runs && tiempo > 0 && may_count()) tiempo -= 1;
@@ -39,8 +41,10 @@ void mission_clock::act_at_zero() {
     // still see play running just after the mission was decided. A survival clock must not win a
     // mission already lost, nor a clock lose one the player has just won.
     if (gl.ganar == 1 || gl.perder == 1) return;
-    if (rules_.outcome == ClockOutcome::win) gl.ganar = 1;
-    else gl.perder = 1;
+    if (rules_.outcome == ClockOutcome::win)
+        gl.ganar = 1;
+    else
+        gl.perder = 1;
 }
 
 void mission_clock::draw_screen(eng::Canvas& c) {

@@ -6,6 +6,8 @@
 
 namespace kit {
 
-const eng::Sprite& pick_sprite(eng::Game& g, SpriteSet set) { return g.sprites().get(g.rng().choose(set)); }
+const eng::Sprite& pick_sprite(eng::Game& g, SpriteSet set) {
+    return g.sprites().get(g.rng().choose(set));
+}
 
 }  // namespace kit

@@ -8,7 +8,9 @@
 using kit::fade_out;
 
 namespace {
-void scale_both(eng::Instance& i, double s) { i.xscale = i.yscale = s; }
+void scale_both(eng::Instance& i, double s) {
+    i.xscale = i.yscale = s;
+}
 
 // Both loose chips (stopped on their first frame by their kind): turned and sized at random.
 void dress_loose_chip(eng::Instance& chip, double max_scale) {
@@ -21,15 +23,27 @@ void dress_loose_chip(eng::Instance& chip, double max_scale) {
 void brillo::create() {
     scale_both(*this, game().rng().range(0.2, 1));
 }
-void brillo::step() { fade_out(*this, 0.05); }
+void brillo::step() {
+    fade_out(*this, 0.05);
+}
 
-void particulas_tiro::step() { fade_out(*this, 0.04); }
+void particulas_tiro::step() {
+    fade_out(*this, 0.04);
+}
 
-void particulas_sinfisica::create() { dress_loose_chip(*this, 1.5); }
-void particulas_sinfisica::step() { fade_out(*this, 0.08); }
+void particulas_sinfisica::create() {
+    dress_loose_chip(*this, 1.5);
+}
+void particulas_sinfisica::step() {
+    fade_out(*this, 0.08);
+}
 
-void particulas_sinf_menor::create() { dress_loose_chip(*this, 1); }
-void particulas_sinf_menor::step() { fade_out(*this, 0.08); }
+void particulas_sinf_menor::create() {
+    dress_loose_chip(*this, 1);
+}
+void particulas_sinf_menor::step() {
+    fade_out(*this, 0.08);
+}
 
 void particula_sube::step() {
     y -= 6;
@@ -43,7 +57,9 @@ void rastroavion::create() {
     xscale = rng.range(0.6, 1.4);
     yscale = rng.range(0.6, 1.4);
 }
-void rastroavion::step() { fade_out(*this, 0.05); }
+void rastroavion::step() {
+    fade_out(*this, 0.05);
+}
 
 void lava_sube::create() {
     static constexpr std::string_view kBubbles[] = {"spr_lava_sube1", "spr_lava_sube2"};

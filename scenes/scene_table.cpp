@@ -14,17 +14,15 @@ namespace {
 
 struct SceneEntry {
     const char* name;
-    const char* file;                      // in scenes/; nullptr for a scene with nothing placed
+    const char* file;                     // in scenes/; nullptr for a scene with nothing placed
     void (*creation_code)(eng::Game& g);  // nullptr for none
 };
 
 // The whole game in order: the policy check and screen, the start-up, the menu and the hub come
 // before the eighty missions; the reset and rate screens, which only the menu reaches, after them.
 const std::vector<SceneEntry> kBeforeMissions = {
-    {"room_prev_pol", "room_prev_pol.tmj", nullptr},
-    {"room_privacypol", "room_privacypol.tmj", nullptr},
-    {"room_vars", "room_vars.tmj", nullptr},
-    {"room_menu", "room_menu.tmj", room_menu_creation_code},
+    {"room_prev_pol", "room_prev_pol.tmj", nullptr}, {"room_privacypol", "room_privacypol.tmj", nullptr},
+    {"room_vars", "room_vars.tmj", nullptr},         {"room_menu", "room_menu.tmj", room_menu_creation_code},
     {"room_juegos", "room_juegos.tmj", nullptr},
 };
 const std::vector<SceneEntry> kAfterMissions = {

@@ -25,7 +25,8 @@ public:
         g.draw(renderer_->canvas());
         SDL_Renderer* r = renderer_->canvas().raw();
         SDL_RenderFlush(r);
-        ASSERT_EQ(0, SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), eng::kScreenW * 4))
+        ASSERT_EQ(
+            0, SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), eng::kScreenW * 4))
             << SDL_GetError();
     }
     Rgb at(double x, double y) const {

@@ -22,7 +22,8 @@ size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t cou
 }
 Sint64 end_of_string(SDL_RWops* rw, Sint64 offset, int whence) {
     const auto length = Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
-    return offset == 0 && whence != RW_SEEK_SET ? length : SDL_SetError("a PNG in memory is written in order");
+    return offset == 0 && whence != RW_SEEK_SET ? length
+                                                : SDL_SetError("a PNG in memory is written in order");
 }
 
 bool encode_png(SDL_Surface* s, std::string& out) {
@@ -54,7 +55,8 @@ double pick_raster_scale(SDL_Window* w, SDL_Renderer* r) {
     return std::clamp(ratio, 1.0, 2.0);
 }
 constexpr Uint32 kSoftwareFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
-constexpr Uint32 kAcceleratedFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+constexpr Uint32 kAcceleratedFlags =
+    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
 
 // The OpenGL renderer string of the context an OpenGL-based SDL renderer made current.
 std::string gl_renderer_of(SDL_Renderer* r) {

@@ -13,9 +13,9 @@ namespace eng {
 struct Sprite {
     std::string name;
     std::string folder;
-    int width = 0, height = 0;     // natural size, in scene units
+    int width = 0, height = 0;  // natural size, in scene units
     double xorigin = 0, yorigin = 0;
-    Rect box;                      // collision box relative to the top-left corner
+    Rect box;  // collision box relative to the top-left corner
     std::vector<std::string> frame_files;
     int frames() const { return int(frame_files.size()); }
 };

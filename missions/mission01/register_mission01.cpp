@@ -1,8 +1,7 @@
-#include "missions/mission01/mission01.h"
-
 #include "missions/mission01/bola_tenis.h"
 #include "missions/mission01/dibujador_juego1.h"
 #include "missions/mission01/jugadortenis.h"
+#include "missions/mission01/mission01.h"
 #include "missions/mission01/sensor_perder_j1.h"
 
 void register_mission01(eng::KindRegistry& kinds) {

@@ -1,8 +1,7 @@
-#include "missions/mission04/mission04.h"
-
 #include "missions/mission04/agua.h"
 #include "missions/mission04/avion1j11.h"
 #include "missions/mission04/hombrecito_av.h"
+#include "missions/mission04/mission04.h"
 
 void register_mission04(eng::KindRegistry& kinds) {
     // Over its own trail and over the skydivers it flies through.

@@ -1,12 +1,12 @@
 #include "missions/mission07/creadores_j7.h"
 
 #include "engine/game.h"
+#include "engine/random.h"
 #include "kit/play_state.h"
 #include "missions/mission07/barrilj6.h"
 #include "missions/mission07/botellaj7.h"
 #include "missions/mission07/cactusj6.h"
 #include "missions/mission07/piedraj6.h"
-#include "engine/random.h"
 
 namespace {
 constexpr double kRoom = 5;  // units of clear ground a new thing needs on every side

@@ -7,6 +7,7 @@
 #include "core/surfaces.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
 #include "kit/debris_body.h"
 #include "kit/plain_effects.h"
 #include "kit/play_state.h"
@@ -16,7 +17,6 @@
 #include "missions/mission07/field_j7.h"
 #include "missions/mission07/jugador1j6.h"
 #include "missions/mission07/piedraj6.h"
-#include "engine/random.h"
 
 namespace {
 constexpr double kRadius = 5;

@@ -1,7 +1,7 @@
 #pragma once
 // What the two walkers of the street, the human and the zombie, have alike.
-#include "engine/render/canvas.h"
 #include "engine/instance.h"
+#include "engine/render/canvas.h"
 
 // Moved by position, yet each must meet what stands still (the door, the other): a dynamic body
 // without gravity. A sensor, so the zombie's stride into the human never shoves him on and the

@@ -1,9 +1,9 @@
 #include "missions/mission09/lavaj2.h"
 
 #include "engine/game.h"
+#include "engine/random.h"
 #include "kit/plain_effects.h"
 #include "kit/play_state.h"
-#include "engine/random.h"
 
 namespace {
 // Bubbles rise from the lava's surface, this far above the strip's position.

@@ -35,7 +35,9 @@ struct TestGlobals : eng::GlobalTable {
     }
 };
 
-inline TestGlobals& globals_of(eng::Game& g) { return g.globals_as<TestGlobals>(); }
+inline TestGlobals& globals_of(eng::Game& g) {
+    return g.globals_as<TestGlobals>();
+}
 
 struct wanderer : eng::Instance {
     void create() override { set_sprite("spr_block"); }
@@ -100,8 +102,10 @@ inline void fill_box(eng::Game& g) {
     for (int k = 0; k < 60; ++k) {
         const double x = 320 + (k % 10) * 64 + g.rng().range(-8, 8);
         const double y = 80 + (k / 10) * 50;
-        if (k % 2) g.create<falling_ball>(x, y);
-        else g.create<falling_box>(x, y)->angle = g.rng().range(0, 90);
+        if (k % 2)
+            g.create<falling_ball>(x, y);
+        else
+            g.create<falling_box>(x, y)->angle = g.rng().range(0, 90);
     }
 }
 

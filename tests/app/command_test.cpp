@@ -1,9 +1,9 @@
 // The one vocabulary of scripts and the control protocol.
+#include "app/command.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "app/command.h"
 
 using app::Command;
 using app::parse_command;
@@ -55,7 +55,8 @@ TEST(Command, ControlCommands) {
     ASSERT_TRUE(set);
     EXPECT_EQ(std::get<app::SetCommand>(*set).name, "inicontrolador");
     EXPECT_EQ(std::get<app::SetCommand>(*set).value, "hola  mundo");
-    EXPECT_EQ(std::get<app::ScreenshotCommand>(*parse_command("screenshot out/my shot.png")).path, "out/my shot.png");
+    EXPECT_EQ(std::get<app::ScreenshotCommand>(*parse_command("screenshot out/my shot.png")).path,
+              "out/my shot.png");
     EXPECT_TRUE(std::holds_alternative<eng::InputEvent>(*parse_command("press 1 2")));
 }
 

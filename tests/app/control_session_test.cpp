@@ -13,8 +13,8 @@
 #include "engine/scene.h"
 #include "run_program_helpers.h"
 
-using apptest::globals_of;
 using app::Json;
+using apptest::globals_of;
 
 namespace {
 
@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         app::Startup startup;
         apptest::install_test_game(g, {}, startup);
-        g.scenes().add({"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: the floor is missing"); }});
+        g.scenes().add(
+            {"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: the floor is missing"); }});
         ASSERT_EQ(app::start_game(g, startup, ""), "");
         renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         session = std::make_unique<app::ControlSession>(feed, *renderer);

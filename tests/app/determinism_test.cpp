@@ -26,8 +26,8 @@ TEST(Determinism, SameSeedAndInputGiveTheSameReport) {
                                          "120 press 640 360\n"
                                          "121 key back\n"
                                          "300 release 1 2\n");
-    const std::vector<std::string> args = {"--headless", "--steps", "400", "--input", script,
-                                           "--report", "-",         "--data-dir", dir.file("saves")};
+    const std::vector<std::string> args = {"--headless", "--steps", "400",        "--input",        script,
+                                           "--report",   "-",       "--data-dir", dir.file("saves")};
     const auto first = run_program(args);
     ASSERT_EQ(first.code, 0) << first.err;
     const auto second = run_program(args);
@@ -50,7 +50,7 @@ TEST(Determinism, SameSeedAndInputGiveTheSameReport) {
 
 TEST(Determinism, APhysicsHeavySceneReplaysExactly) {
     TempDir dir("brindavo_determinism_physics");
-    const std::vector<std::string> args = {"--headless", "--scene", "room_caja", "--steps", "3000",
+    const std::vector<std::string> args = {"--headless", "--scene", "room_caja",  "--steps",        "3000",
                                            "--report",   "-",       "--data-dir", dir.file("saves")};
     const auto first = run_program(args);
     ASSERT_EQ(first.code, 0) << first.err;

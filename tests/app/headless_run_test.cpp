@@ -79,7 +79,8 @@ TEST(HeadlessPlan, LengthFollowsStepsOrTheSaneDefaults) {
 
 TEST_F(HeadlessRunTest, ScriptEventsArriveJustBeforeTheirStep) {
     app::InputScript script;
-    script.events = {{5, {eng::InputEvent::Type::press, 10, 20}}, {9, {eng::InputEvent::Type::press, 30, 40}}};
+    script.events = {{5, {eng::InputEvent::Type::press, 10, 20}},
+                     {9, {eng::InputEvent::Type::press, 30, 40}}};
     feed.replay(&script);
     EXPECT_EQ(run({8, false, {}}), 0);
     EXPECT_EQ(g.steps(), 8);
@@ -120,10 +121,15 @@ TEST_F(HeadlessRunTest, UntilEndWatchesLossesAndIgnoresMissingFlags) {
 
 TEST_F(HeadlessRunTest, ScreenshotsAreTakenAtTheirStepsOnly) {
     // Listed out of order, as a command line may give them.
-    const app::HeadlessPlan plan{5, false, {{(dir / "first.png").string(), 0}, {(dir / "last.png").string(), 5},
-                                            {(dir / "mid.png").string(), 3}, {(dir / "mid2.png").string(), 3}}};
+    const app::HeadlessPlan plan{5,
+                                 false,
+                                 {{(dir / "first.png").string(), 0},
+                                  {(dir / "last.png").string(), 5},
+                                  {(dir / "mid.png").string(), 3},
+                                  {(dir / "mid2.png").string(), 3}}};
     EXPECT_EQ(run(plan), 0);
-    for (const char* name : {"first.png", "mid.png", "mid2.png", "last.png"}) EXPECT_TRUE(is_png(dir / name)) << name;
+    for (const char* name : {"first.png", "mid.png", "mid2.png", "last.png"})
+        EXPECT_TRUE(is_png(dir / name)) << name;
     const auto bytes = [&](const char* name) {
         std::ifstream in(dir / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

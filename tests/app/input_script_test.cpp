@@ -1,10 +1,11 @@
 // Input scripts: steps, comments, the seed line and the line-numbered errors.
+#include "app/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/input_script.h"
 #include "run_program_helpers.h"
 
 using app::parse_input_script;

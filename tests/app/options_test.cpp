@@ -1,7 +1,7 @@
 // The command line: what each option sets, and the one-line errors that stop a run before it starts.
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 using app::Mode;
 using app::Options;

@@ -8,9 +8,9 @@
 #include "engine/scene.h"
 #include "run_program_helpers.h"
 
+using app::Json;
 using apptest::run_program;
 using apptest::TempDir;
-using app::Json;
 
 TEST(Program, VersionPrintsTheBuildsVersion) {
     const auto r = run_program({"--version"});
@@ -22,20 +22,21 @@ TEST(Program, VersionPrintsTheBuildsVersion) {
 TEST(Program, HelpListsEveryOption) {
     const auto r = run_program({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* option : {"--headless", "--control", "--version", "--export-sounds", "--steps", "--until-end",
-                               "--screenshot", "--input", "--seed", "--lang", "--data-dir", "--scene", "--report",
-                               "--record"})
+    for (const char* option :
+         {"--headless", "--control", "--version", "--export-sounds", "--steps", "--until-end", "--screenshot",
+          "--input", "--seed", "--lang", "--data-dir", "--scene", "--report", "--record"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
 TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
     TempDir dir("brindavo_program_scene");
-    const auto plain = run_program({"--headless", "--steps", "0", "--report", "-", "--data-dir", dir.file("d")});
+    const auto plain =
+        run_program({"--headless", "--steps", "0", "--report", "-", "--data-dir", dir.file("d")});
     ASSERT_EQ(plain.code, 0) << plain.err;
     EXPECT_EQ(Json::parse(plain.out)["scene"], "room_uno");
 
-    const auto named =
-        run_program({"--headless", "--steps", "2", "--scene", "room_dos", "--report", "-", "--data-dir", dir.file("d")});
+    const auto named = run_program(
+        {"--headless", "--steps", "2", "--scene", "room_dos", "--report", "-", "--data-dir", dir.file("d")});
     ASSERT_EQ(named.code, 0) << named.err;
     const Json report = Json::parse(named.out);
     EXPECT_EQ(report["scene"], "room_dos");
@@ -70,7 +71,8 @@ TEST(Program, TheGamesOwnStartupHooksAreUsed) {
         };
     };
     const std::string saves = dir.file("new/saves");
-    const auto plain = run_program({"--headless", "--steps", "0", "--report", "-", "--data-dir", saves}, install);
+    const auto plain =
+        run_program({"--headless", "--steps", "0", "--report", "-", "--data-dir", saves}, install);
     ASSERT_EQ(plain.code, 0) << plain.err;
     EXPECT_EQ(Json::parse(plain.out)["scene"], "room_dos");
     EXPECT_EQ(Json::parse(plain.out)["globals"]["apodo"], "nadie");
@@ -78,7 +80,8 @@ TEST(Program, TheGamesOwnStartupHooksAreUsed) {
     EXPECT_TRUE(std::filesystem::is_directory(saves));
 
     const auto hub = run_program(
-        {"--headless", "--steps", "0", "--scene", "room_caja", "--report", "-", "--data-dir", saves}, install);
+        {"--headless", "--steps", "0", "--scene", "room_caja", "--report", "-", "--data-dir", saves},
+        install);
     ASSERT_EQ(hub.code, 0) << hub.err;
     EXPECT_EQ(Json::parse(hub.out)["scene"], "room_caja");
     EXPECT_EQ(Json::parse(hub.out)["globals"]["apodo"], "desde el hub");
@@ -90,12 +93,14 @@ TEST(Program, ASceneNamedOnTheCommandLineOutlivesAStartupThatMovesOn) {
         apptest::install_test_game(g, ctx, s);
         s.first_scene = "room_paso";
     };
-    const auto plain = run_program({"--headless", "--steps", "3", "--report", "-", "--data-dir", dir.file("d")}, install);
+    const auto plain =
+        run_program({"--headless", "--steps", "3", "--report", "-", "--data-dir", dir.file("d")}, install);
     ASSERT_EQ(plain.code, 0) << plain.err;
     EXPECT_EQ(Json::parse(plain.out)["scene"], "room_dos");
     // The start-up scene's own change, still waiting for the end of a step, must not undo --scene.
     const auto named = run_program(
-        {"--headless", "--steps", "3", "--scene", "room_uno", "--report", "-", "--data-dir", dir.file("d")}, install);
+        {"--headless", "--steps", "3", "--scene", "room_uno", "--report", "-", "--data-dir", dir.file("d")},
+        install);
     ASSERT_EQ(named.code, 0) << named.err;
     EXPECT_EQ(Json::parse(named.out)["scene"], "room_uno");
 }
@@ -123,8 +128,8 @@ TEST(Program, NothingRunsWhenTheGameOrTheInputCannotStart) {
 
 TEST(Program, FaultsDuringTheRunExitWithOne) {
     TempDir dir("brindavo_program_faults");
-    const auto report = run_program({"--headless", "--steps", "1", "--report", dir.file("no/such/r.json"),
-                                     "--data-dir", dir.file("d")});
+    const auto report = run_program(
+        {"--headless", "--steps", "1", "--report", dir.file("no/such/r.json"), "--data-dir", dir.file("d")});
     EXPECT_EQ(report.code, app::kExitFailed);
     EXPECT_EQ(report.err, "brindavo: --report: cannot write " + dir.file("no/such/r.json") + "\n");
 
@@ -135,10 +140,14 @@ TEST(Program, FaultsDuringTheRunExitWithOne) {
         std::string err_start;
     };
     const Case full_disk[] = {
-        {{"--headless", "--steps", "2", "--screenshot", "/dev/full@1"}, "brindavo: cannot write screenshot /dev/full"},
-        {{"--headless", "--steps", "2", "--record", "/dev/full"}, "brindavo: --record: cannot write /dev/full"},
-        {{"--headless", "--steps", "2", "--record", dir.file("no/such/rec.txt")}, "brindavo: --record: cannot write"},
-        {{"--headless", "--steps", "2", "--report", "/dev/full"}, "brindavo: --report: cannot write /dev/full"},
+        {{"--headless", "--steps", "2", "--screenshot", "/dev/full@1"},
+         "brindavo: cannot write screenshot /dev/full"},
+        {{"--headless", "--steps", "2", "--record", "/dev/full"},
+         "brindavo: --record: cannot write /dev/full"},
+        {{"--headless", "--steps", "2", "--record", dir.file("no/such/rec.txt")},
+         "brindavo: --record: cannot write"},
+        {{"--headless", "--steps", "2", "--report", "/dev/full"},
+         "brindavo: --report: cannot write /dev/full"},
     };
     for (const Case& c : full_disk) {
         std::vector<std::string> args = c.args;
@@ -149,7 +158,8 @@ TEST(Program, FaultsDuringTheRunExitWithOne) {
     }
 
     const app::Installer broken = [](eng::Game& g, const app::InstallContext&, app::Startup&) {
-        g.scenes().add({"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: unknown kind pez"); }});
+        g.scenes().add(
+            {"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: unknown kind pez"); }});
     };
     const auto data = run_program({"--headless", "--data-dir", dir.file("d")}, broken);
     EXPECT_EQ(data.code, app::kExitFailed);
@@ -159,11 +169,12 @@ TEST(Program, FaultsDuringTheRunExitWithOne) {
 TEST(Program, ARecordedControlSessionReplaysHeadlessToTheSameState) {
     TempDir dir("brindavo_program_record");
     const std::string rec = dir.file("rec.txt"), control_report = dir.file("control.json");
-    const auto control = run_program({"--control", "--seed", "11", "--record", rec, "--report", control_report,
-                                      "--data-dir", dir.file("d")},
-                                     apptest::install_test_game,
-                                     "press 100 200\nstep 3\nmove 5.25 6\nrelease 5.25 6\nstep 2\nkey back\nstep 1\n"
-                                     "set apodo x\nquit\nstep 50\n");
+    const auto control =
+        run_program({"--control", "--seed", "11", "--record", rec, "--report", control_report, "--data-dir",
+                     dir.file("d")},
+                    apptest::install_test_game,
+                    "press 100 200\nstep 3\nmove 5.25 6\nrelease 5.25 6\nstep 2\nkey back\nstep 1\n"
+                    "set apodo x\nquit\nstep 50\n");
     ASSERT_EQ(control.code, 0) << control.err;
     EXPECT_EQ(dir.read("rec.txt"),
               "seed 11\n"
@@ -173,8 +184,8 @@ TEST(Program, ARecordedControlSessionReplaysHeadlessToTheSameState) {
               "6 key back\n"
               "# step 7: set apodo x\n");
 
-    const auto replay = run_program({"--headless", "--input", rec, "--steps", "6", "--report", "-", "--data-dir",
-                                     dir.file("d")});
+    const auto replay = run_program(
+        {"--headless", "--input", rec, "--steps", "6", "--report", "-", "--data-dir", dir.file("d")});
     ASSERT_EQ(replay.code, 0) << replay.err;
     Json a = Json::parse(dir.read("control.json")), b = Json::parse(replay.out);
     EXPECT_EQ(a["step"], 6);  // nothing after quit ran
@@ -210,11 +221,12 @@ TEST(Program, RunsWithoutAWindowOnlyNoteTheAddressesOpenedAndTextsShared) {
 TEST(Program, AnOrderlyQuitSavesWhatTheScenesEndWouldHave) {
     TempDir dir("brindavo_program_quit");
     const std::string data = dir.file("d");
-    const auto menu = run_program({"--control", "--scene", "room_menu", "--data-dir", data}, app::install_game,
-                                  "step 5\nset sonido 0\nquit\n");
+    const auto menu = run_program({"--control", "--scene", "room_menu", "--data-dir", data},
+                                  app::install_game, "step 5\nset sonido 0\nquit\n");
     ASSERT_EQ(menu.code, 0) << menu.err;
     const auto again = run_program(
-        {"--headless", "--steps", "1", "--scene", "room_menu", "--report", "-", "--data-dir", data}, app::install_game);
+        {"--headless", "--steps", "1", "--scene", "room_menu", "--report", "-", "--data-dir", data},
+        app::install_game);
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(Json::parse(again.out)["globals"]["sonido"], 0) << "the sound switch made in the menu was lost";
 }

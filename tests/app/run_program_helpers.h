@@ -19,7 +19,8 @@ struct ProgramRun {
     std::string out, err;
 };
 
-inline ProgramRun run_program(std::vector<std::string> args, const app::Installer& install = install_test_game,
+inline ProgramRun run_program(std::vector<std::string> args,
+                              const app::Installer& install = install_test_game,
                               const std::string& stdin_text = "") {
     ProgramRun r;
     auto options = app::parse_options(args);

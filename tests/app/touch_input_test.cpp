@@ -1,8 +1,9 @@
 // The window's events as the game's one touch, and the fixed-rate step clock.
+#include "app/touch_input.h"
+
 #include <gtest/gtest.h>
 
 #include "app/step_clock.h"
-#include "app/touch_input.h"
 
 using Type = eng::InputEvent::Type;
 
@@ -10,8 +11,9 @@ namespace {
 
 // Mouse coordinates pass as they are; fingers land on a 1280×720 window with no letterbox.
 app::TouchInput make_touch() {
-    return app::TouchInput({[](int x, int y) { return std::pair<double, double>(x, y); },
-                            [](float nx, float ny) { return std::pair<double, double>(nx * 1280, ny * 720); }});
+    return app::TouchInput(
+        {[](int x, int y) { return std::pair<double, double>(x, y); },
+         [](float nx, float ny) { return std::pair<double, double>(nx * 1280, ny * 720); }});
 }
 
 SDL_Event mouse_button(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
@@ -77,20 +79,21 @@ TEST(TouchInput, AFingerTapArrivesOnceDespiteSdlsMadeUpMouseEvents) {
     t.handle(mouse_button(SDL_MOUSEBUTTONUP, 960, 360, SDL_TOUCH_MOUSEID));
     // …and may send mouse clicks again as fingers of SDL_MOUSE_TOUCHID.
     t.handle(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID));
-    EXPECT_EQ(described(t.take()), (std::vector<std::string>{"press 640 180", "move 960 360", "release 960 360"}));
+    EXPECT_EQ(described(t.take()),
+              (std::vector<std::string>{"press 640 180", "move 960 360", "release 960 360"}));
     EXPECT_TRUE(t.take().empty());
 }
 
 TEST(TouchInput, OnlyTheFirstFingerOrTheMouseIsTheTouch) {
     app::TouchInput t = make_touch();
     t.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-    t.handle(finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f));       // a second finger is ignored…
+    t.handle(finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f));  // a second finger is ignored…
     t.handle(finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f));
-    t.handle(mouse_button(SDL_MOUSEBUTTONDOWN, 5, 5));      // …and so is the mouse meanwhile
+    t.handle(mouse_button(SDL_MOUSEBUTTONDOWN, 5, 5));  // …and so is the mouse meanwhile
     t.handle(mouse_motion(6, 6));
     t.handle(finger(SDL_FINGERUP, 2, 0.2f, 0.2f));
     t.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
-    t.handle(mouse_button(SDL_MOUSEBUTTONUP, 5, 5));        // the mouse never pressed
+    t.handle(mouse_button(SDL_MOUSEBUTTONUP, 5, 5));  // the mouse never pressed
     t.handle(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT));
     t.handle(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 20));
     t.handle(mouse_button(SDL_MOUSEBUTTONUP, 11, 21));
@@ -106,10 +109,11 @@ TEST(TouchInput, MovesBetweenStepsMergeAndKeysMapToTheGamesKeys) {
     t.handle(mouse_button(SDL_MOUSEBUTTONDOWN, 3, 3));
     t.handle(mouse_motion(4, 4));
     t.handle(mouse_motion(5, 5));
-    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_SPACE, SDLK_t, SDLK_a}) t.handle(key(k));
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_SPACE, SDLK_t, SDLK_a})
+        t.handle(key(k));
     t.handle(key(SDLK_SPACE, 1));  // held keys repeat; the game sees one press
-    EXPECT_EQ(described(t.take()),
-              (std::vector<std::string>{"move 3 3", "press 3 3", "move 5 5", "back", "back", "back", "space", "t"}));
+    EXPECT_EQ(described(t.take()), (std::vector<std::string>{"move 3 3", "press 3 3", "move 5 5", "back",
+                                                             "back", "back", "space", "t"}));
 
     EXPECT_FALSE(t.take_fullscreen_toggle());
     t.handle(key(SDLK_F11));

@@ -1,4 +1,6 @@
 // The window loop, end to end on SDL's dummy video driver: events in, steps run, the session recorded.
+#include "app/window_run.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "app/recorder.h"
 #include "app/session.h"
-#include "app/window_run.h"
 #include "app_test_game.h"
 #include "run_program_helpers.h"
 

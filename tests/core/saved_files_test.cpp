@@ -199,7 +199,8 @@ TEST_F(SavedFilesTest, AFileThatIsThereButCannotBeReadIsLeftAlone) {
         {"a folder", [&] { fs::create_directory(path); }},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
         {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", path); }},
-        {"a file far too big", [&] { data.write(bv::kProgressFile, std::string(eng::IniFile::kMaxBytes + 1, 'x')); }},
+        {"a file far too big",
+         [&] { data.write(bv::kProgressFile, std::string(eng::IniFile::kMaxBytes + 1, 'x')); }},
     };
     bv::HubSave save;
     save.blocks = {{1, 30, 0, 0}};

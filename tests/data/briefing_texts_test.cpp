@@ -26,8 +26,8 @@ nlohmann::json load_briefings() {
 
 // Characters as the typewriter counts them: every byte that does not continue a UTF-8 sequence.
 std::size_t utf8_chars(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Upper-cases ASCII and the Latin-1 letters (á é í ó ú ñ ü and their kin are C3 A0..BE, their
@@ -46,7 +46,9 @@ std::string to_upper(std::string s) {
     return s;
 }
 
-bool in_capitals(const std::string& s) { return s == to_upper(s); }
+bool in_capitals(const std::string& s) {
+    return s == to_upper(s);
+}
 
 std::vector<std::string> split_crlf(const std::string& s) {
     std::vector<std::string> parts;
@@ -149,6 +151,7 @@ TEST_F(BriefingTexts, PanelsAreAHeaderAndTwoShortCapitalLinesThatAgreeOnNumbers)
         const std::vector<std::string> es = goal_lines(m, kLanguages[0]);
         const std::vector<std::string> en = goal_lines(m, kLanguages[1]);
         if (es.empty() || en.empty()) continue;
-        EXPECT_EQ(digit_runs(es), digit_runs(en)) << es[0] << " / " << es[1] << "\n" << en[0] << " / " << en[1];
+        EXPECT_EQ(digit_runs(es), digit_runs(en)) << es[0] << " / " << es[1] << "\n"
+                                                  << en[0] << " / " << en[1];
     }
 }

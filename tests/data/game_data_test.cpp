@@ -57,7 +57,8 @@ TEST_F(GameDataTest, EverySceneLoadsWithKnownKindsAndSprites) {
         if (def.file.empty()) continue;
         SCOPED_TRACE(def.file);
         const eng::SceneData& d = g.scenes().data(def);
-        for (const auto& p : d.instances) EXPECT_NE(g.kinds().find(p.kind), nullptr) << "unknown kind " << p.kind;
+        for (const auto& p : d.instances)
+            EXPECT_NE(g.kinds().find(p.kind), nullptr) << "unknown kind " << p.kind;
         for (const auto& b : d.backgrounds) {
             if (b.sprite.empty()) continue;
             EXPECT_NE(g.sprites().find(b.sprite), nullptr) << "unknown sprite " << b.sprite;
@@ -110,5 +111,6 @@ TEST_F(GameDataTest, GradientsUseCoordinatesTheRasteriserHonours) {
 
 TEST_F(GameDataTest, EverySpriteNameInTheCodeExists) {
     for (const std::string& name : sprite_names_in_code())
-        EXPECT_NE(g.sprites().find(name), nullptr) << "the code uses " << name << " but no art folder holds it";
+        EXPECT_NE(g.sprites().find(name), nullptr)
+            << "the code uses " << name << " but no art folder holds it";
 }

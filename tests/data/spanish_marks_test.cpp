@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/data_roots.h"
 #include "engine/json_file.h"
+#include "tests/data_roots.h"
 
 namespace fs = std::filesystem;
 

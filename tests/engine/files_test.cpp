@@ -17,8 +17,9 @@ class IniTest : public ::testing::Test {
 protected:
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("ini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("ini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -49,13 +50,13 @@ TEST_F(IniTest, BadContentReadsAsTheDefault) {
         {"[s]\nk=nan\n", 7},
         {"[s]\nk=inf\n", 7},
         {"[s]\nk=1e999\n", 7},
-        {"[s]\nk=4", 4},       // no final newline
-        {"[s]\nk", 7},         // truncated line
-        {"[s\nk=5\n", 7},      // broken header
+        {"[s]\nk=4", 4},   // no final newline
+        {"[s]\nk", 7},     // truncated line
+        {"[s\nk=5\n", 7},  // broken header
         {"\xff\xfe\x00garbage\x01\n[s]\nk=9\n"s, 9},
-        {"k=5\n[s]\n", 7},     // key outside any section
+        {"k=5\n[s]\n", 7},              // key outside any section
         {"\xEF\xBB\xBF[s]\nk=3\n", 3},  // a byte-order mark before the first section
-        {"[s]\nk=5\0junk\n"s, 7},          // a NUL does not end the value
+        {"[s]\nk=5\0junk\n"s, 7},       // a NUL does not end the value
     };
     for (const Case& c : cases) {
         eng::IniFile f(write(c.content));

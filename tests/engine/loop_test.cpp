@@ -16,7 +16,9 @@ namespace {
 
 struct Logger : Instance {
     std::vector<std::string>* log = nullptr;
-    void note(const std::string& s) { if (log) log->push_back(s); }
+    void note(const std::string& s) {
+        if (log) log->push_back(s);
+    }
     void begin_step() override { note("begin"); }
     void timer(int k) override { note("timer" + std::to_string(k)); }
     void touch_press() override { note("press"); }
@@ -41,7 +43,8 @@ TEST_F(GameTest, PhasesRunInTheirFixedOrder) {
     l->set_timer(2, 1);
     g.push_input({eng::InputEvent::Type::press, 10, 10});
     g.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "timer2", "press", "step", "end", "outside", "animend"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"begin", "timer2", "press", "step", "end", "outside", "animend"}));
 }
 
 TEST_F(GameTest, TimersCountWholeStepsAndRoundUp) {

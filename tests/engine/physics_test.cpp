@@ -40,9 +40,13 @@ BodyDef def(BodyDef::Type type, Shape shape) {
     d.restitution = 0;
     return d;
 }
-BodyDef dynamic_box(double w, double h) { return def(BodyDef::Type::Dynamic, Shape::box(w, h)); }
+BodyDef dynamic_box(double w, double h) {
+    return def(BodyDef::Type::Dynamic, Shape::box(w, h));
+}
 
-double distance(const Instance& a, const Instance& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(const Instance& a, const Instance& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 class PhysicsTest : public enginetest::GameTest {
 protected:
@@ -157,8 +161,12 @@ TEST_F(PhysicsTest, ShapesAndJointsTheSolverCannotUseAreRefused) {
     const std::vector<std::function<void()>> faults{
         [&] { world().make_body(*bare, BodyDef{}); },
         [&] { world().make_body(*bare, def(BodyDef::Type::Dynamic, Shape::circle(0))); },
-        [&] { world().make_body(*bare, def(BodyDef::Type::Dynamic, Shape::polygon({{0, 0}, {10, 0}}))); },
-        [&] { world().make_body(*bare, def(BodyDef::Type::Dynamic, Shape::polygon({{0, 0}, {10, 0}, {20, 0}}))); },
+        [&] {
+            world().make_body(*bare, def(BodyDef::Type::Dynamic, Shape::polygon({{0, 0}, {10, 0}})));
+        },
+        [&] {
+            world().make_body(*bare, def(BodyDef::Type::Dynamic, Shape::polygon({{0, 0}, {10, 0}, {20, 0}})));
+        },
         [&] { world().revolute(a->body(), a->body(), {}); },
         [&] { world().prismatic(a->body(), b->body(), eng::PrismaticDef{.axis_x = 0, .axis_y = 0}); },
     };
@@ -378,8 +386,10 @@ TEST_F(PhysicsTest, RemovalInAContactHandlerStillLetsThePartnerHearOfIt) {
         box->on_contact = [&](Thing& self, Instance& other) { heard.emplace_back(self.id(), other.id()); };
         ground->on_contact = [&](Thing& self, Instance& other) {
             heard.emplace_back(self.id(), other.id());
-            if (floor_removes_itself) self.destroy();
-            else other.destroy();
+            if (floor_removes_itself)
+                self.destroy();
+            else
+                other.destroy();
         };
         const int bodies = world().raw().GetBodyCount();
         g.step();
@@ -397,7 +407,8 @@ TEST_F(PhysicsTest, RemovalInAContactHandlerStillLetsThePartnerHearOfIt) {
 TEST_F(PhysicsTest, RevoluteLimitHoldsAnArmAgainstGravity) {
     auto* post = add(400, 200, def(BodyDef::Type::Static, Shape::box(10, 10)));
     auto* arm = add(450, 200, dynamic_box(100, 10));  // from the pivot to the right
-    world().revolute(post->body(), arm->body(), {.ax = 400, .ay = 200, .limit = true, .lower = -30, .upper = 30});
+    world().revolute(post->body(), arm->body(),
+                     {.ax = 400, .ay = 200, .limit = true, .lower = -30, .upper = 30});
     double most = 0;
     for (int k = 0; k < 180; ++k) {
         g.step();
@@ -414,8 +425,9 @@ TEST_F(PhysicsTest, RevoluteMotorTurnsAtItsSpeedAndChangesSpeedAtRunTime) {
     world().set_gravity(0, 0);
     auto* post = add(400, 200, def(BodyDef::Type::Static, Shape::box(10, 10)));
     auto* wheel = add(400, 200, dynamic_box(60, 10));
-    const eng::JointId j = world().revolute(
-        post->body(), wheel->body(), {.ax = 400, .ay = 200, .motor = true, .motor_speed = 2, .max_torque = 1e4});
+    const eng::JointId j =
+        world().revolute(post->body(), wheel->body(),
+                         {.ax = 400, .ay = 200, .motor = true, .motor_speed = 2, .max_torque = 1e4});
     steps(60);
     EXPECT_NEAR(wheel->body().rotation(), 120, 1);
     world().set_motor_speed(j, -1);
@@ -427,8 +439,9 @@ TEST_F(PhysicsTest, PrismaticSliderStaysOnItsAxisWithinItsLimit) {
     auto* post = add(400, 200, def(BodyDef::Type::Static, Shape::box(10, 10)));
     auto* slider = add(400, 200, dynamic_box(20, 20));
     // Down and to the right on screen; gravity slides it to the far stop.
-    world().prismatic(post->body(), slider->body(),
-                      {.ax = 400, .ay = 200, .axis_x = 1, .axis_y = 1, .limit = true, .lower = 0, .upper = 50});
+    world().prismatic(
+        post->body(), slider->body(),
+        {.ax = 400, .ay = 200, .axis_x = 1, .axis_y = 1, .limit = true, .lower = 0, .upper = 50});
     for (int k = 0; k < 120; ++k) {
         g.step();
         ASSERT_NEAR(slider->x - 400, slider->y - 200, 0.1) << "left its axis at step " << k;
@@ -448,7 +461,8 @@ TEST_F(PhysicsTest, RopeGoesSlackButNeverLongerWhileADistanceJointHoldsItsLength
         if (c.rope)
             world().rope(hook->body(), ball->body(), 400, 100, ball->x, ball->y, c.length, false);
         else
-            world().distance(hook->body(), ball->body(), {.ax = 400, .ay = 100, .bx = ball->x, .by = ball->y});
+            world().distance(hook->body(), ball->body(),
+                             {.ax = 400, .ay = 100, .bx = ball->x, .by = ball->y});
         ball->body().set_velocity(4, 0);  // swing it, so the joint works against motion too
         double shortest = 1e9, longest = 0;
         for (int k = 0; k < 180; ++k) {
@@ -507,7 +521,8 @@ TEST_F(PhysicsTest, JointsLeaveWithTheirBodyAndTheirHandlesSaySo) {
     auto* ball = add(500, 300, def(BodyDef::Type::Dynamic, Shape::circle(10)));
     const eng::JointId hinge = world().revolute(post->body(), arm->body(), {.ax = 400, .ay = 200});
     const eng::JointId rope = world().rope(arm->body(), ball->body(), 500, 200, 500, 300, 120);
-    const eng::JointId tie = world().distance(post->body(), ball->body(), {.ax = 400, .ay = 200, .bx = 500, .by = 300});
+    const eng::JointId tie =
+        world().distance(post->body(), ball->body(), {.ax = 400, .ay = 200, .bx = 500, .by = 300});
     ASSERT_TRUE(world().joint_exists(hinge) && world().joint_exists(rope) && world().joint_exists(tie));
 
     arm->destroy();

@@ -209,7 +209,8 @@ TEST_F(GameTest, TileAndRectangleObjectsGiveSpriteScaleDepthVisibilityAndFields)
 // later tileset, and so must we. The fixture's file tileset (three frames, images relative to it)
 // starts at 1, the embedded one (spr_block) at 3.
 TEST(TiledScene, TileNumbersResolveThroughSeveralTilesetsAsTiledReadsThem) {
-    const eng::SceneData d = eng::load_tiled_scene(testdata::fixtures(), fixture_path("scenes/two_tilesets.tmj"));
+    const eng::SceneData d =
+        eng::load_tiled_scene(testdata::fixtures(), fixture_path("scenes/two_tilesets.tmj"));
     struct Want {
         const char* sprite;
         int frame;
@@ -322,7 +323,8 @@ TEST(TiledScene, ValuesBeyondAnyUseAndMalformedColoursAreDataErrors) {
     };
     const auto object_property = [](const char* name, double v) {
         return Change([=](nlohmann::json& m) {
-            m["layers"][1]["objects"][1]["properties"].push_back({{"name", name}, {"type", "float"}, {"value", v}});
+            m["layers"][1]["objects"][1]["properties"].push_back(
+                {{"name", name}, {"type", "float"}, {"value", v}});
         });
     };
     struct Case {
@@ -376,7 +378,8 @@ TEST_F(GameTest, ABodyTheSceneMadeTooSmallNamesTheSceneAndTheObject) {
         g.start("room_tiny");
         ADD_FAILURE() << "a body of no size was made";
     } catch (const eng::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("room_tiny (bad.tmj): object 2 (probe)"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("room_tiny (bad.tmj): object 2 (probe)"), std::string::npos)
+            << e.what();
         EXPECT_NE(std::string(e.what()).find("too small"), std::string::npos) << e.what();
     }
 }

@@ -25,7 +25,9 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-bool whole_in(double v, double lo, double hi) { return v >= lo && v <= hi && v == static_cast<long long>(v); }
+bool whole_in(double v, double lo, double hi) {
+    return v >= lo && v <= hi && v == static_cast<long long>(v);
+}
 
 }  // namespace
 
@@ -52,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     save.blocks = {{3, 29, 416.5, 611}};
     require(bv::write_hub_progress(storage, bv::kProgressFile, save));
     const bv::HubProgress back = bv::read_hub_progress(storage, bv::kProgressFile);
-    require(back.quecrear == 30 && back.bloque[3] == 29 && back.bloque_x[3] == 416.5 && back.barrainfoy == -12.5);
+    require(back.quecrear == 30 && back.bloque[3] == 29 && back.bloque_x[3] == 416.5 &&
+            back.barrainfoy == -12.5);
     return 0;
 }

@@ -37,7 +37,9 @@ namespace hubtest {
 // Where a block of each row comes to rest on the scene's floor.
 inline constexpr double kBlockHeight = 156;
 inline constexpr double kFloorTop = 712;
-inline double rest_y(int slot) { return kFloorTop - kBlockHeight * (2.5 - hub::row_of(slot)); }
+inline double rest_y(int slot) {
+    return kFloorTop - kBlockHeight * (2.5 - hub::row_of(slot));
+}
 
 class HubGameTest : public ::testing::Test {
 protected:
@@ -47,7 +49,8 @@ protected:
 
     HubGameTest() {
         std::random_device rd;
-        data_dir = std::filesystem::temp_directory_path() / ("brindavo_hub_" + std::to_string(rd()) + std::to_string(rd()));
+        data_dir = std::filesystem::temp_directory_path() /
+                   ("brindavo_hub_" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(data_dir);
     }
     ~HubGameTest() override {

@@ -43,7 +43,8 @@ TEST(HubScene, TheInstalledGameShowsTheStackStandingUnderTheTypedBar) {
         SDL_Renderer* r = renderer->canvas().raw();
         SDL_RenderFlush(r);
         std::vector<uint32_t> px(size_t(eng::kScreenW) * eng::kScreenH);
-        ASSERT_EQ(0, SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), eng::kScreenW * 4));
+        ASSERT_EQ(0,
+                  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), eng::kScreenW * 4));
         auto at = [&](int x, int y) {
             const uint32_t p = px[size_t(y) * eng::kScreenW + size_t(x)];
             return Rgb{int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};

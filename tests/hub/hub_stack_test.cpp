@@ -133,7 +133,8 @@ TEST_F(HubStack, AWonBlockShakesTheHubForASecondThenBurstsAndItsColumnIsRefilled
         EXPECT_TRUE(pieces.count(d->sprite->name)) << d->sprite->name;
         seen.insert(d->sprite->name);
         // Where it was created, give or take its first step of fall.
-        EXPECT_TRUE(d->x >= drawn.l - 2 && d->x <= drawn.r + 2 && d->y >= drawn.t - 2 && d->y <= drawn.b + 30);
+        EXPECT_TRUE(d->x >= drawn.l - 2 && d->x <= drawn.r + 2 && d->y >= drawn.t - 2 &&
+                    d->y <= drawn.b + 30);
     }
     EXPECT_EQ(seen.size(), 4u);
     ASSERT_EQ(blocks().size(), 24u) << "exactly one new block";
@@ -175,9 +176,9 @@ TEST_F(HubStack, WhileABurstIsPendingPressesAreSilentAndNeitherReleasesNorTheBac
 TEST_F(HubStack, APickNeedsPressAndReleaseOnTheSameBlock) {
     struct Case {
         const char* what;
-        double number;        // the block pressed
-        bool slide_off;       // the pointer leaves it before the release
-        int missions;         // mission scenes the game has
+        double number;   // the block pressed
+        bool slide_off;  // the pointer leaves it before the release
+        int missions;    // mission scenes the game has
         bool enters;
     };
     const Case cases[] = {

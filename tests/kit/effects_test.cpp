@@ -52,10 +52,10 @@ TEST_F(EffectsTest, FadingEffectsLastAsLongAsTheirRateSays) {
         const char* kind;
         int steps;
     };
-    const Case cases[] = {{"brillo", 20},          {"rastroavion", 20},         {"particulas_tiro", 25},
-                          {"particulas", 25},      {"particulasfondo", 25},     {"particulaslentas", 25},
-                          {"gotaagua_42", 25},     {"particulasmaslentas", 25}, {"particulaclasica", 50},
-                          {"lava_sube", 50},       {"particulas_sinfisica", 13}, {"particulas_sinf_menor", 13}};
+    const Case cases[] = {{"brillo", 20},      {"rastroavion", 20},          {"particulas_tiro", 25},
+                          {"particulas", 25},  {"particulasfondo", 25},      {"particulaslentas", 25},
+                          {"gotaagua_42", 25}, {"particulasmaslentas", 25},  {"particulaclasica", 50},
+                          {"lava_sube", 50},   {"particulas_sinfisica", 13}, {"particulas_sinf_menor", 13}};
     for (const Case& c : cases) {
         const int id = make(c.kind)->id();
         EXPECT_EQ(steps_until([&] { return g.find_id(id) == nullptr; }, 400), c.steps) << c.kind;

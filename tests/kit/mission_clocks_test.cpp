@@ -182,7 +182,8 @@ TEST_F(ClockTest, SurvivalScoreRisesToTenAndRoundsATieUp) {
         double tiempo, score;
     };
     // 10 - 0.22 * tiempo, to the nearest whole number; 25 seconds left gives exactly 4.5.
-    for (const Case& c : {Case{45, 0}, Case{40, 1}, Case{25, 5}, Case{24, 5}, Case{23, 5}, Case{5, 9}, Case{0, 10}}) {
+    for (const Case& c :
+         {Case{45, 0}, Case{40, 1}, Case{25, 5}, Case{24, 5}, Case{23, 5}, Case{5, 9}, Case{0, 10}}) {
         clock.tiempo = c.tiempo;
         g.step();
         EXPECT_EQ(gl().puntajej[50], c.score) << "tiempo " << c.tiempo;
@@ -208,7 +209,8 @@ TEST_F(ClockTest, DrawnOnlyWhilePlayRuns) {
         SDL_FreeSurface(raw);
         int n = 0;
         for (int y = 0; y < s->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < s->w; ++x) n += (row[x] & 0xFFFFFF) != 0;
         }
         SDL_FreeSurface(s);

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "missions/mission07/barrilj6.h"
 #include "missions/mission07/botellaj7.h"
 #include "missions/mission07/cactusj6.h"
@@ -20,7 +21,6 @@
 #include "missions/mission07/proyectil1j6.h"
 #include "tests/missions/mission07_bot.h"
 #include "tests/missions/mission_fixture.h"
-#include "engine/render/sprites.h"
 
 using missiontest::MissionRun;
 

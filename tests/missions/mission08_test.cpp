@@ -2,13 +2,13 @@
 // one bite at a time, and if the human gets through his door first the mission is lost.
 #include <vector>
 
+#include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "missions/mission08/puertacasaj8.h"
 #include "missions/mission08/victima.h"
 #include "missions/mission08/zombi1.h"
 #include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission_fixture.h"
-#include "engine/physics.h"
-#include "engine/render/sprites.h"
 
 namespace {
 

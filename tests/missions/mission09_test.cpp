@@ -9,11 +9,11 @@
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/render/sprites.h"
 #include "missions/mission09/agente_spring.h"
 #include "missions/mission09/plataforma_j9.h"
 #include "tests/missions/mission09_bot.h"
 #include "tests/missions/mission_fixture.h"
-#include "engine/render/sprites.h"
 
 namespace {
 

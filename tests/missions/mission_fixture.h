@@ -13,10 +13,10 @@
 #include "app/game_content.h"
 #include "app/startup.h"
 #include "core/globals.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/platform.h"
 #include "tests/data_roots.h"
-#include "engine/audio/audio.h"
 
 namespace missiontest {
 

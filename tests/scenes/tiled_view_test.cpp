@@ -112,7 +112,8 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     auto saved_by_tiled = [&](const char* what, const fs::path& file) {
         // Written beside the file, so relative paths come out the same, under a name no data glob
         // takes: a build running meanwhile must not see a new scene or tileset come and go.
-        const fs::path saved = file.parent_path() / (".layout_check_" + std::to_string(::getpid()) + ".check");
+        const fs::path saved =
+            file.parent_path() / (".layout_check_" + std::to_string(::getpid()) + ".check");
         const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ::testing::TempDir() +
                                 " tiled --export-" + what + " json '" + file.string() + "' '" +
                                 saved.string() + "' >/dev/null 2>&1";
@@ -136,8 +137,7 @@ TEST(TiledView, ScenesAreKeptInTiledsOwnLayout) {
     for (const fs::path& tileset : tilesets)
         EXPECT_EQ(saved_by_tiled("tileset", tileset), read(tileset))
             << tileset << " is not as Tiled saves it";
-    const std::string check =
-        "python3 '" + testdata::source_file("tools/tiled_scene.py") + "' --check";
+    const std::string check = "python3 '" + testdata::source_file("tools/tiled_scene.py") + "' --check";
     EXPECT_EQ(std::system(check.c_str()), 0) << "a tileset lacks sprite frames or a scene's tile numbers are "
                                                 "not laid out: see what tools/tiled_scene.py --check says";
 }

@@ -27,8 +27,7 @@ protected:
     size_t colours() const {
         std::set<uint32_t> seen;
         for (int y = 0; y < eng::kScreenH; y += 8)
-            for (int x = 0; x < eng::kScreenW; x += 8)
-                seen.insert(frame.raw(x, y) & 0xF0F0F0);
+            for (int x = 0; x < eng::kScreenW; x += 8) seen.insert(frame.raw(x, y) & 0xF0F0F0);
         return seen.size();
     }
     static bool greenish(Rgb c) { return c.g > c.r + 50 && c.g > c.b + 50; }
