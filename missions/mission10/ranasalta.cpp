@@ -25,10 +25,9 @@ namespace {
 constexpr double kMassKg = 1.1;
 constexpr double kBrake = 3;
 
-// One splash sprite twice as likely as the other.
+// White foam, so that it reads on the river; the round drop is twice as likely as the spray.
 void dress_as_splash(particulas& drop) {
-    static constexpr std::string_view kSplashes[] = {"spr_salpicadura1", "spr_salpicadura1",
-                                                     "spr_salpicadura2"};
+    static constexpr std::string_view kSplashes[] = {"spr_espuma1_j10", "spr_espuma1_j10", "spr_espuma2_j10"};
     drop.set_sprite(&kit::pick_sprite(drop.game(), kSplashes));
 }
 }  // namespace
@@ -137,6 +136,6 @@ void ranasalta::draw(eng::Canvas& c) {
     const double offset = 5 + 70 * height;
     kit::draw_shadow(
         c, x, y,
-        {.dx = offset, .dy = offset, .scale = 0.7, .angle = angle, .alpha = std::max(0.25, 0.7 - height)});
+        {.dx = offset, .dy = offset, .scale = 0.9, .angle = angle, .alpha = std::max(0.7, 1 - height)});
     draw_self(c);
 }
