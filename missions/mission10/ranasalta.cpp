@@ -20,8 +20,8 @@
 
 namespace {
 // Tuned at 0.1 m a unit and no gravity: a full charge (150 N·s) throws the 1.1 kg frog off at
-// about 23 units a step, and the air and water brake it (3 per second) to a landing some 420 units
-// on, in under a second; every step of charge adds about 14 units.
+// about 23 units a step, and the air and water brake it (3 per second) to a landing some 415 units
+// on, in under a second; every step of charge adds about 15 units.
 constexpr double kMassKg = 1.1;
 constexpr double kBrake = 3;
 
