@@ -34,6 +34,7 @@ constexpr unsigned bit(Mode m) { return 1u << unsigned(m); }
 constexpr unsigned kRuns = bit(Mode::window) | bit(Mode::headless) | bit(Mode::control);
 constexpr unsigned kHeadless = bit(Mode::headless);
 constexpr unsigned kReplays = bit(Mode::window) | bit(Mode::headless);
+constexpr unsigned kReadsData = kRuns | bit(Mode::export_sounds);
 
 using Apply = std::function<std::string(Options&, const std::string&)>;  // returns what is wrong, or ""
 
@@ -90,6 +91,7 @@ std::string mode_name(Mode m) {
         case Mode::version: return "--version";
         case Mode::help: return "--help";
         case Mode::export_sounds: return "--export-sounds";
+        case Mode::export_kinds: return "--export-kinds";
     }
     return {};
 }
@@ -117,6 +119,12 @@ const std::vector<Spec>& specs() {
              if (why.empty()) why = text_into(&Options::export_dir)(o, v);
              return why;
          }},
+        {"--export-kinds", true, false, 0,
+         [](Options& o, const std::string& v) {
+             std::string why = mode(Mode::export_kinds)(o, v);
+             if (why.empty()) why = text_into(&Options::export_kinds)(o, v);
+             return why;
+         }},
         {"--steps", true, false, kHeadless, steps_value},
         {"--until-end", false, false, kHeadless, [](Options& o, const std::string&) { o.until_end = true; return std::string(); }},
         {"--screenshot", true, true, kHeadless, screenshot_value},
@@ -124,6 +132,7 @@ const std::vector<Spec>& specs() {
         {"--seed", true, false, kRuns, seed_value},
         {"--lang", true, false, kRuns, lang_value},
         {"--data-dir", true, false, kRuns, text_into(&Options::data_dir)},
+        {"--data-root", true, false, kReadsData, text_into(&Options::data_root)},
         {"--scene", true, false, kRuns, text_into(&Options::scene)},
         {"--report", true, false, kRuns, text_into(&Options::report)},
         {"--record", true, false, kRuns, text_into(&Options::record)},

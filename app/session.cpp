@@ -49,10 +49,14 @@ Session::Session(const SessionSettings& settings, const Installer& install)
       game_(platform_, settings.seed) {
     // Nothing is played without a display (a sound export), so nothing is saved either.
     data_dir_ = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);
+    game_.set_assets(eng::Assets(settings.data_root.empty() ? eng::find_data_root("", eng::program_dir())
+                                                            : settings.data_root));
     install(game_, InstallContext{data_dir_}, startup_);
-    if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites());
+    // An installer may have put the game on other data (a test's own), so the fonts are asked after.
+    const eng::FontFiles fonts = game_.assets().font_paths();
+    if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites(), fonts);
     if (settings.display == Display::window) {
-        renderer_ = eng::Renderer::window(game_.sprites(), "Brindavo");
+        renderer_ = eng::Renderer::window(game_.sprites(), fonts, "Brindavo");
         if (renderer_) {
             platform_.attach_window(renderer_->window_handle());
             // Without a sound device the game still runs, silent, as it would on a muted phone.

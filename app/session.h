@@ -29,6 +29,7 @@ struct SessionSettings {
     std::string lang;      // empty: the device's language
     uint64_t seed = 1;
     std::string data_dir;  // empty: the platform's folder for this game's saves
+    std::string data_root = {};  // the game's data; empty: found as eng::find_data_root finds it
 };
 
 // One installed game and what it runs on: SDL, the platform, the renderer. Construction throws

@@ -55,7 +55,8 @@ void madre::create() {
     gl.set_startup_values();
     idioma = game().platform().language();
     if (game().platform().is_android()) {
-        const bv::ShippedSettings shipped = bv::read_shipped_settings(bv::shipped_settings_path());
+        const bv::ShippedSettings shipped =
+            bv::read_shipped_settings(bv::shipped_settings_path(game().assets()));
         game().platform().ads_init(shipped.ad_unit, shipped.ad_test_device);
     }
     game().goto_next_scene();

@@ -81,18 +81,19 @@ SDL_Renderer* create_renderer(SDL_Window* w) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites) {
+std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites, const FontFiles& fonts) {
     std::unique_ptr<Renderer> out(new Renderer());
     out->ttf_started_ = start_ttf();
     out->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out->surface_) throw std::runtime_error(std::string("frame surface: ") + SDL_GetError());
     out->renderer_ = SDL_CreateSoftwareRenderer(out->surface_);
     if (!out->renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
-    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, 1.0, out->surface_);
+    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, fonts, 1.0, out->surface_);
     return out;
 }
 
-std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std::string& title) {
+std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const FontFiles& fonts,
+                                           const std::string& title) {
     std::unique_ptr<Renderer> out(new Renderer());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("video: ") + SDL_GetError());
@@ -111,7 +112,7 @@ std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std:
     if (!out->frame_) throw std::runtime_error(std::string("frame texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(out->frame_, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(out->renderer_, out->frame_);
-    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, scale);
+    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, fonts, scale);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "engine/game.h"
 #include "hub/animacion_menu.h"
+#include "hub/boton_atras.h"
 #include "hub/hub_layout.h"
 #include "hub/juego1.h"
 #include "kit/sound_once.h"
@@ -45,6 +46,7 @@ void controladormenu::scene_start() {
     if (gl.abroeljuego == 1) build_fresh();
     else restore();
     drop_unreachable_win();
+    place_back_button(game());
 }
 
 void controladormenu::read_progress() {

@@ -12,8 +12,6 @@ constexpr int kStepsPerTick = 60;
 }  // namespace
 
 void mission_clock::create() {
-    set_sprite("spr_reloj");
-    anim_speed = 0;
     tiempo = rules_.seconds;
     alpha = 0.5;
     set_timer(0, rules_.first_tick);

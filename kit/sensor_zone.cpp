@@ -4,9 +4,6 @@
 #include "engine/game.h"
 
 void sensor_zone::create() {
-    set_sprite(look_.sprite);
-    anim_speed = 0;
-    depth = look_.depth;
-    visible = look_.visible;
+    if (shown_ == Shown::no) visible = false;
     give_static_body(*this, /*sensor=*/true);
 }

@@ -14,7 +14,7 @@ constexpr double kBarLine = 392;
 }  // namespace
 
 void snd::create() {
-    settle("spr_snd", kBarLine);
+    settle(kBarLine);
 }
 
 void snd::step() {
@@ -32,7 +32,7 @@ void snd::released_over() {
 }
 
 void music::create() {
-    settle("spr_music", kBarLine);
+    settle(kBarLine);
 }
 
 void music::released_over() {
@@ -41,7 +41,7 @@ void music::released_over() {
 }
 
 void share::create() {
-    settle("spr_share", kBarLine);
+    settle(kBarLine);
 }
 
 void share::pressed() {
@@ -50,7 +50,7 @@ void share::pressed() {
 }
 
 void reset::create() {
-    settle("spr_reset", kBarLine);
+    settle(kBarLine);
 }
 
 void reset::pressed() {
@@ -58,7 +58,7 @@ void reset::pressed() {
 }
 
 void x_exit::create() {
-    settle("spr_x_exit", kBarLine);
+    settle(kBarLine);
 }
 
 void x_exit::pressed() {

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-league-spartan fonts-dejavu-core
+  tiled libqt5svg5 python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -22,8 +22,6 @@ double along_sign(double v, double speed) {
 }  // namespace
 
 void bola_tenis::create() {
-    set_sprite("spr_bola_tenis");
-    depth = -1;  // over the player when it meets his racket
     eng::BodyDef def;
     // Its speed is set every step, so nothing may slow it: no gravity, no damping, no friction,
     // and walls that give back all of it. A bullet, for the rallies near a minute.

@@ -8,12 +8,7 @@
 #include "kit/shadow.h"
 #include "missions/mission01/bola_tenis.h"
 
-namespace {
-constexpr double kAnimSpeed = 0.15;
-}  // namespace
-
 void jugadortenis::create() {
-    set_sprite("spr_jugadortenis");
     eng::BodyDef def;
     // Moved by hand, never pushed: the ball bounces off him as off a wall, and he needs no contact
     // with the fences or the sensor behind him.
@@ -22,7 +17,6 @@ void jugadortenis::create() {
     set_body(game().physics().make_body(*this, def));
     arriba = game().rng().choose({0, 1});
     body().set_velocity(0, body().vy());
-    anim_speed = kAnimSpeed;
 }
 
 void jugadortenis::step() {
@@ -35,7 +29,7 @@ void jugadortenis::step() {
         yscale = arriba == 1 ? 1 : -1;
         turn_at_fences();
         if (!game().exists<bola_tenis>()) game().create<bola_tenis>(kServeX, kServeY);
-        anim_speed = kAnimSpeed;
+        anim_speed = kind().defaults.anim_speed;
     } else {
         anim_speed = 0;
     }

@@ -2,7 +2,4 @@
 #include "kit/sensor_zone.h"
 
 // The red strip behind the player: a ball that reaches it is lost.
-class sensor_perder_j1 : public sensor_zone {
-public:
-    sensor_perder_j1() : sensor_zone({.sprite = "spr_zona_perder_j1"}) {}
-};
+class sensor_perder_j1 : public sensor_zone {};

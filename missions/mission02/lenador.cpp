@@ -16,8 +16,6 @@ constexpr double kMassKg = 1.7;
 }  // namespace
 
 void lenador::create() {
-    set_sprite("spr_jugador1j3");
-    anim_speed = 0;
     eng::PhysicsWorld& world = game().physics();
     eng::BodyDef def;
     def.mass = kMassKg;

@@ -5,11 +5,7 @@
 
 // His shadow on the ground: it stays put while he is in the air. It is the static body his slider
 // joint holds on to, and it is a sensor, so logs roll through it.
-class ancla_lenador : public sensor_zone {
-public:
-    // Under him and under the logs.
-    ancla_lenador() : sensor_zone({.sprite = "spr_ancla_lenador", .depth = 5}) {}
-};
+class ancla_lenador : public sensor_zone {};
 
 class lenador : public eng::Instance {
 public:

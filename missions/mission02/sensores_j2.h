@@ -5,10 +5,10 @@
 
 class sensor_puntaje_j2 : public sensor_zone {
 public:
-    sensor_puntaje_j2() : sensor_zone({.sprite = "spr_sensor_puntaje_j2", .visible = false}) {}
+    sensor_puntaje_j2() : sensor_zone(Shown::no) {}
 };
 
 class sensor_fin_j2 : public sensor_zone {
 public:
-    sensor_fin_j2() : sensor_zone({.sprite = "spr_sensor_fin_j2", .visible = false}) {}
+    sensor_fin_j2() : sensor_zone(Shown::no) {}
 };

@@ -5,9 +5,6 @@
 #include "missions/mission02/troncoj2.h"
 
 void trianguloj2::create() {
-    set_sprite("spr_trianguloj2");
-    anim_speed = 0;
-    depth = 2;
     set_timer(0, game().rng().range(30, 90));
 }
 

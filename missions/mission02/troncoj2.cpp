@@ -13,9 +13,6 @@
 #include "missions/mission02/suelo_j2.h"
 
 void troncoj2::create() {
-    set_sprite("spr_troncoj2");
-    anim_speed = 0;
-    depth = 1;  // the lumberjack reads in front of the log he jumps
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(0)};
     def.density = 1;

@@ -3,9 +3,6 @@
 #include "engine/game.h"
 
 void palo_j3::create() {
-    set_sprite("spr_palo_j3");
-    anim_speed = 0;
-    depth = kNetDepth_j3 - 1;
     eng::BodyDef def;
     def.type = eng::BodyDef::Type::Static;
     def.shapes = {eng::Shape::circle(kRadius)};

@@ -7,9 +7,6 @@
 #include "missions/mission03/pelota.h"
 
 void jugador_obstaculo::create() {
-    set_sprite("spr_jugador_obstaculo");
-    anim_speed = 0;
-    depth = -4;
     eng::BodyDef def;
     // Nothing pushes him: the ball and the player bounce off him as off a post.
     def.type = eng::BodyDef::Type::Static;

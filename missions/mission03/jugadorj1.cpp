@@ -19,9 +19,6 @@ constexpr double kStrideUnits = 24;
 }  // namespace
 
 void jugadorj1::create() {
-    set_sprite("spr_jugadorj1");
-    anim_speed = 2;
-    depth = -5;
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(kRadius)};
     def.density = kDensity;

@@ -27,9 +27,6 @@ constexpr double kDamping = 0.8;
 }  // namespace
 
 void pelota::create() {
-    set_sprite("spr_pelota");
-    anim_speed = 0;
-    depth = -6;
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(kRadius)};
     def.density = kDensity;

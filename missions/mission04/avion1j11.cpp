@@ -34,9 +34,6 @@ constexpr double kShadowDarkest = 0.3;
 }  // namespace
 
 void avion1j11::create() {
-    set_sprite("spr_avion1j11");
-    anim_speed = 0.05;
-    depth = -1;  // over its own trail and over the skydivers it flies through
     set_timer(3, 15);
     eng::BodyDef def;
     def.mass = kMassKg;
@@ -66,7 +63,7 @@ void avion1j11::step() {
         body().apply_impulse(x, y, eng::lengthdir_x(kPush, a), eng::lengthdir_y(kPush, a));
     }
     body().set_rotation(kTiltPerSpeed * body().vy());
-    anim_speed = 0.05 + std::hypot(body().vx(), body().vy()) / 5;
+    anim_speed = kind().defaults.anim_speed + std::hypot(body().vx(), body().vy()) / 5;
     velocidadmotor = avanzando == 1 ? kMotorFast : kMotorSlow;
     if (pushed) kit::trail_point(*this);
     kit::keep_score(gl, 4);

@@ -17,8 +17,6 @@ constexpr double kCanopyDrag = 2.33;
 }  // namespace
 
 void hombrecito_av::create() {
-    set_sprite("spr_hombrecito_av");
-    anim_speed = 0;
     eng::Random& rng = game().rng();
     girar = rng.choose({0, 1});
     mover = rng.choose({0, 1, 2});

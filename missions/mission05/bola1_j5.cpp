@@ -23,9 +23,6 @@ constexpr kit::ShadowFade kShadowFade{
 }  // namespace
 
 void bola1_j5::create() {
-    set_sprite("spr_bola1_j5");
-    anim_speed = 0;
-    depth = -1;
     eng::Random& rng = game().rng();
     variablebajar = rng.range(15, 25);  // the first drop is the gentlest
     tiempobajar = rng.range(20, 100);

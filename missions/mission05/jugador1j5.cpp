@@ -14,8 +14,6 @@ constexpr int kStandingFrame = 0, kDuckingFrame = 1;
 }  // namespace
 
 void jugador1j5::create() {
-    set_sprite("spr_jugador1j5");
-    anim_speed = 0;
     // He never moves; a sensor his standing size tells when the ball reaches him, and like every
     // contact it waits while play is frozen.
     give_static_body(*this, /*sensor=*/true);

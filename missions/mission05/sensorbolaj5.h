@@ -4,14 +4,6 @@
 // the pulley and the slam reads on the sills.
 #include "kit/sensor_zone.h"
 
-inline constexpr int kBallPathEndDepth_j5 = -2;
+class sensorbolaj5_sup : public sensor_zone {};
 
-class sensorbolaj5_sup : public sensor_zone {
-public:
-    sensorbolaj5_sup() : sensor_zone({.sprite = "spr_sensorbolaj5_sup", .depth = kBallPathEndDepth_j5}) {}
-};
-
-class sensorbolaj5_inf : public sensor_zone {
-public:
-    sensorbolaj5_inf() : sensor_zone({.sprite = "spr_sensorbolaj5_inf", .depth = kBallPathEndDepth_j5}) {}
-};
+class sensorbolaj5_inf : public sensor_zone {};

@@ -3,7 +3,4 @@
 
 // The far bank. A frog that gets there is safe: it can no longer sink. The shore lies wholly past
 // the line at which the frog's distance scores 10, so a frog on the bank has always won.
-class meta_j10 : public sensor_zone {
-public:
-    meta_j10() : sensor_zone({.sprite = "spr_meta_j10", .depth = 2}) {}
-};
+class meta_j10 : public sensor_zone {};

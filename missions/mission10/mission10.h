@@ -5,4 +5,3 @@
 #include "engine/kinds.h"
 
 void register_mission10(eng::KindRegistry& kinds);
-void room_juego10_creation(eng::Game& g);

@@ -33,9 +33,6 @@ void dress_as_splash(particulas& drop) {
 }  // namespace
 
 void ranasalta::create() {
-    set_sprite("spr_ranasalta");
-    anim_speed = 0;
-    depth = -1;  // over the logs and the bank
     eng::BodyDef def;
     def.mass = kMassKg;
     def.linear_damping = kBrake;

@@ -6,9 +6,6 @@
 #include "kit/shadow.h"
 
 void troncoj10::create() {
-    set_sprite("spr_troncoj10");
-    anim_speed = 0;
-    depth = 1;  // under the frog that sits on it
     give_static_body(*this, /*sensor=*/true);
     body().set_rotation(game().rng().range(0, 360));
 }

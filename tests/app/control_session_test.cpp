@@ -28,7 +28,7 @@ protected:
         apptest::install_test_game(g, {}, startup);
         g.scenes().add({"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: the floor is missing"); }});
         ASSERT_EQ(app::start_game(g, startup, ""), "");
-        renderer = eng::Renderer::headless(g.sprites());
+        renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         session = std::make_unique<app::ControlSession>(feed, *renderer);
     }
     Json ask(const std::string& line) {

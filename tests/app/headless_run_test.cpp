@@ -25,7 +25,7 @@ protected:
         app::Startup startup;
         apptest::install_test_game(g, {}, startup);
         ASSERT_EQ(app::start_game(g, startup, ""), "");
-        renderer = eng::Renderer::headless(g.sprites());
+        renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -48,6 +48,14 @@ TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("fresh"))) << "a usage error leaves nothing on the disk";
 }
 
+TEST(Program, ADataRootWithoutTheGamesDataIsAUsageFault) {
+    TempDir dir("brindavo_program_data_root");
+    const auto r = run_program(
+        {"--headless", "--steps", "0", "--data-root", dir.file("none"), "--data-dir", dir.file("d")});
+    EXPECT_EQ(r.code, app::kExitUsage);
+    EXPECT_EQ(r.err, "brindavo: --data-root: no manifest.json in " + dir.file("none") + "\n");
+}
+
 TEST(Program, TheGamesOwnStartupHooksAreUsed) {
     TempDir dir("brindavo_program_hooks");
     std::string data_dir_seen;

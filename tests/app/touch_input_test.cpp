@@ -58,7 +58,7 @@ std::vector<std::string> described(const std::vector<eng::InputEvent>& events) {
         const char* names[] = {"press", "move", "release", "back", "space", "t"};
         std::string s = names[int(e.type)];
         if (e.type == Type::press || e.type == Type::move || e.type == Type::release)
-            s += " " + std::to_string(int(e.x)) + " " + std::to_string(int(e.y));
+            s.append(" ").append(std::to_string(int(e.x))).append(" ").append(std::to_string(int(e.y)));
         out.push_back(s);
     }
     return out;

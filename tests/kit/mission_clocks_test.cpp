@@ -192,7 +192,7 @@ TEST_F(ClockTest, SurvivalScoreRisesToTenAndRoundsATieUp) {
 }
 
 TEST_F(ClockTest, DrawnOnlyWhilePlayRuns) {
-    auto renderer = eng::Renderer::headless(g.sprites());
+    auto renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
     place("reloj_juego46");
     const std::string shot = ::testing::TempDir() + "/kit_clock.png";
     // Pixels of the frame that are not the black the frame was cleared to.

@@ -12,7 +12,7 @@ using namespace kittest;
 namespace {
 
 struct test_zone : sensor_zone {
-    test_zone() : sensor_zone({.sprite = "spr_reloj", .depth = -7, .visible = false}) {}
+    test_zone() : sensor_zone(Shown::no) {}
 };
 
 // A body in a collision group, counting what it meets.
@@ -29,7 +29,7 @@ class KitBodies : public KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        g.kinds().add<test_zone>("test_zone");
+        g.kinds().add<test_zone>("test_zone", {.sprite = "spr_reloj", .depth = -7, .anim_speed = 0});
         g.kinds().add<faller>("faller");
         g.kinds().add<bare>("bare");
     }

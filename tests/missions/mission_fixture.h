@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "tests/data_roots.h"
 
 namespace missiontest {
 
@@ -25,6 +26,7 @@ public:
                      std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)))),
           g_(platform_, seed) {
         std::filesystem::create_directories(data_dir_);
+        g_.set_assets(testdata::game());
         app::install_game(g_, {data_dir_.string()}, startup_);
         const std::string error = app::start_game(g_, startup_, scene);
         EXPECT_EQ(error, "") << error;

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "core/press_look.h"
 #include "screens/bar_buttons.h"
 #include "screens/chase_lights.h"
 #include "screens/picture_strip.h"
@@ -205,6 +206,30 @@ TEST_F(MenuTest, ChaseLightsRunLeftToRightThenPauseForABeat) {
     for (int s = 0; s < 220; ++s) {
         const int slot = (s / 10) % 11;
         EXPECT_EQ(lit[size_t(s)], slot < 10 ? slot + 1 : 0) << "step " << s;
+    }
+}
+
+TEST_F(MenuTest, RoundButtonsLookPressedOnlyWhileTheFingerStaysOnThem) {
+    // The reset button leaves the menu on its press, so it is never seen pressed; the rate button
+    // leaves on a completed tap.
+    for (const char* kind : {"snd", "music", "share", "x_exit"}) {
+        SCOPED_TRACE(kind);
+        make_game();
+        settled_menu();
+        const eng::Instance& button = *first(kind);
+        const double x = button.x, y = button.y;
+        press(x, y);
+        EXPECT_EQ(button.tint, kPressedTint);
+        EXPECT_LT(button.xscale, 1);
+        move(x, y + 150);  // slid off: it lets go at once
+        EXPECT_EQ(button.tint, eng::kWhite);
+        EXPECT_EQ(button.xscale, 1);
+        release(x, y + 150);
+        if (std::string(kind) == "music") continue;
+        press(x, y);
+        release(x, y);
+        EXPECT_EQ(button.tint, eng::kWhite);
+        EXPECT_EQ(button.xscale, 1);
     }
 }
 
