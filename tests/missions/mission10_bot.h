@@ -3,7 +3,6 @@
 // jump that log needs and lets go; and a careless player who holds and lets go at random.
 #include <cmath>
 #include <optional>
-#include <random>
 
 #include "engine/game.h"
 #include "tests/missions/mission_players.h"
@@ -90,20 +89,9 @@ private:
     std::optional<Point> target_;
 };
 
-// Holds and lets go at random moments, as someone who has not read the briefing would.
-inline missiontest::Player random_holds(uint64_t seed) {
-    return [rng = std::mt19937{unsigned(seed)}, down = false](MissionRun& r) mutable {
-        if (rng() % 40 != 0) return;
-        down = !down;
-        if (down)
-            r.press(640, 360);
-        else
-            r.release(640, 360);
-    };
-}
-
 inline missiontest::MissionPlayers players() {
-    return {10, kMinuteOfPlay, [](uint64_t) -> missiontest::Player { return FrogBot(); }, random_holds};
+    return {10, kMinuteOfPlay, [](uint64_t) -> missiontest::Player { return FrogBot(); },
+            missiontest::random_holds};
 }
 
 }  // namespace mission10bot
