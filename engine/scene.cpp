@@ -253,8 +253,10 @@ SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
                 b.sprite = layer_sprite(layer, lp);
                 b.x = layer.value("offsetx", 0.0) + layer.value("x", 0.0);
                 b.y = layer.value("offsety", 0.0) + layer.value("y", 0.0);
-                b.tile_x = layer.value("repeatx", false);
-                b.tile_y = layer.value("repeaty", false);
+                // Tiled 1.8 reads its own repeat flags from a JSON map but drops them when it saves
+                // one; a custom property of the same name survives the round trip.
+                b.tile_x = layer.value("repeatx", false) || lp.number("repeatx", 0) != 0;
+                b.tile_y = layer.value("repeaty", false) || lp.number("repeaty", 0) != 0;
                 b.visible = layer.value("visible", true);
                 b.hspeed = within(lp.number("hspeed", 0), -kFarthest, kFarthest, path + ": layer hspeed");
                 b.vspeed = within(lp.number("vspeed", 0), -kFarthest, kFarthest, path + ": layer vspeed");

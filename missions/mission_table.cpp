@@ -10,6 +10,7 @@
 #include "missions/mission07/mission07.h"
 #include "missions/mission08/mission08.h"
 #include "missions/mission09/mission09.h"
+#include "missions/mission10/mission10.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -23,6 +24,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 7, .register_kinds = register_mission07},
         {.number = 8, .register_kinds = register_mission08},
         {.number = 9, .register_kinds = register_mission09, .creation_code = room_juego9_creation},
+        {.number = 10, .register_kinds = register_mission10},
     };
     return kMissions;
 }

@@ -53,6 +53,22 @@ TEST_F(GameTest, PlacedInstancesAreCreatedInFileOrderWithTheirValues) {
     EXPECT_DOUBLE_EQ(g.physics().scale(), 0.05);
 }
 
+// The editor we use reads its own repeat flags of an image layer from a JSON map but does not keep
+// them when it saves one, so a layer may say it repeats as a custom property instead.
+TEST_F(GameTest, ImageLayersRepeatByTheirFlagOrByAProperty) {
+    g.scenes().add({"room_layers", fixture_path("scenes/repeating_layers.tmj"), nullptr});
+    g.start("room_layers");
+    struct Case {
+        const char* layer;
+        bool tile_x, tile_y;
+    };
+    const Case cases[] = {{"flags", true, false}, {"properties", false, true}, {"still", false, false}};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(g.backgrounds[k].tile_x, cases[k].tile_x) << cases[k].layer;
+        EXPECT_EQ(g.backgrounds[k].tile_y, cases[k].tile_y) << cases[k].layer;
+    }
+}
+
 TEST_F(GameTest, CreationCodeRunsAfterPlacedInstancesAndBeforeSceneStart) {
     g.kinds().add<Probe>("probe");
     g.kinds().add<Tracker>("tracker");

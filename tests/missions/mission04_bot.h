@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
 #include <vector>
 
 #include "engine/game.h"
@@ -153,20 +152,9 @@ private:
     bool holding_ = false;
 };
 
-// Touches at random moments, as someone who has not read the briefing would give them.
-inline missiontest::Player random_touches(uint64_t seed) {
-    return [rng = std::mt19937{unsigned(seed)}, down = false](MissionRun& r) mutable {
-        if (rng() % 40 != 0) return;
-        down = !down;
-        if (down)
-            r.press(640, 400);
-        else
-            r.release(640, 400);
-    };
-}
-
 inline missiontest::MissionPlayers players() {
-    return {4, kWholeMission, [](uint64_t) -> missiontest::Player { return FlyerBot(); }, random_touches};
+    return {4, kWholeMission, [](uint64_t) -> missiontest::Player { return FlyerBot(); },
+            missiontest::random_holds};
 }
 
 }  // namespace mission04bot

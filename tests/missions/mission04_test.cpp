@@ -75,7 +75,7 @@ TEST(Mission4Play, CarelessFlyingLoses) {
     for (uint64_t seed : missiontest::kBotSeeds) {
         MissionRun run("room_juego4", seed);
         start(run);
-        run.play_until_end(kWholeMission, mission04bot::random_touches(seed));
+        run.play_until_end(kWholeMission, missiontest::random_holds(seed));
         EXPECT_EQ(run.globals().perder, 1) << "random touches, seed " << seed;
         EXPECT_EQ(run.globals().ganar, 0) << "random touches, seed " << seed;
     }

@@ -4,6 +4,7 @@
 // mission's bot header defines its row next to its bot.
 #include <cstdint>
 #include <functional>
+#include <random>
 
 #include "tests/missions/mission_fixture.h"
 
@@ -17,5 +18,18 @@ struct MissionPlayers {
     std::function<Player(uint64_t seed)> bot;
     std::function<Player(uint64_t seed)> careless;
 };
+
+// Puts a finger down and lifts it at random moments, one step in forty on average, as someone who
+// has not read the briefing of a hold-and-release mission would.
+inline Player random_holds(uint64_t seed) {
+    return [rng = std::mt19937{unsigned(seed)}, down = false](MissionRun& r) mutable {
+        if (rng() % 40 != 0) return;
+        down = !down;
+        if (down)
+            r.press(640, 400);
+        else
+            r.release(640, 400);
+    };
+}
 
 }  // namespace missiontest

@@ -15,6 +15,7 @@
 #include "tests/missions/mission07_bot.h"
 #include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission09_bot.h"
+#include "tests/missions/mission10_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -40,6 +41,7 @@ const std::vector<MissionPlayers>& rows() {
         mission07bot::players(),
         mission08bot::players(),
         mission09bot::players(),
+        mission10bot::players(),
     };
     // clang-format on
     return kRows;
