@@ -75,6 +75,8 @@ bool Instance::place_free(double px, double py) const { return game_->place_free
 
 double Instance::distance_to(const Instance& other) const { return box_distance(bbox(), other.bbox()); }
 
+double Instance::distance_to_point(double px, double py) const { return box_distance(bbox(), {px, py, px, py}); }
+
 void Instance::set_body(std::unique_ptr<Body> b) { body_ = std::move(b); }
 void Instance::remove_body() { body_.reset(); }
 
