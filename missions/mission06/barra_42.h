@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/instance.h"
+
+// The power bar. It only stands there: the golfer draws the strength marker along it.
+class barra_42 : public eng::Instance {
+public:
+    void create() override;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Golf: aim with a swinging arrow, hold for strength, release to shoot, and sink ten balls in the
+// holes of platforms that rise out of the sea, within sixty seconds.
+#include "engine/game.h"
+#include "engine/kinds.h"
+
+void register_mission06(eng::KindRegistry& kinds);
+void room_juego6_creation(eng::Game& g);
