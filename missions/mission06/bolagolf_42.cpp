@@ -146,7 +146,10 @@ void bolagolf_42::contact(eng::Instance& other) {
     } else if (other.is<solidoplat3_42>()) {
         bounce_sound();
     } else if (other.is<superficie>()) {
-        slow(1, 1.2);
+        // It softens a ball coming down on it. A ball just struck upward off the tee keeps its
+        // launch: whether the solver still counts the resting contact in the step of the shot
+        // must not decide how high the shot flies.
+        if (body().vy() > 0) slow(1, 1.2);
     } else if (other.is<solidoplat_42>() || other.is<solidoplat2_42>()) {
         bounce_sound();
         slow(1.05, 1);

@@ -23,9 +23,10 @@ void register_mission06(eng::KindRegistry& kinds) {
     kinds.add<plataforma3_42, plataforma_42>("plataforma3_42", {.solid = true});
     kinds.add<plataforma4_42, plataforma_42>("plataforma4_42", {.solid = true});
     kinds.add<plataforma5_42, plataforma_42>("plataforma5_42", {.solid = true});
-    kinds.add<solidoplat_42>("solidoplat_42", {.solid = true});
-    kinds.add<solidoplat2_42>("solidoplat2_42", {.solid = true});
-    kinds.add<solidoplat3_42>("solidoplat3_42", {.solid = true});
+    kinds.add<pieza_plataforma_42>("pieza_plataforma_42", {.solid = true});
+    kinds.add<solidoplat_42, pieza_plataforma_42>("solidoplat_42", {.solid = true});
+    kinds.add<solidoplat2_42, pieza_plataforma_42>("solidoplat2_42", {.solid = true});
+    kinds.add<solidoplat3_42, pieza_plataforma_42>("solidoplat3_42", {.solid = true});
     kinds.add<hoyo_42>("hoyo_42");
     kinds.add<nube_42>("nube_42");
     kinds.add<goteo_42>("goteo_42", {.box_contacts = true});
