@@ -346,7 +346,9 @@ TEST(Mission6Golfer, HoldingChargesNothingUntilTheBallHasComeNearHim) {
         const double was = s.golfer().fuerza;
         s.run->step();
         if (s.golfer().fuerza != was) charged_at = i;
-        if (was_near == 0) EXPECT_EQ(s.golfer().fuerza, was) << "step " << i << ": the ball was still high";
+        if (was_near == 0) {
+            EXPECT_EQ(s.golfer().fuerza, was) << "step " << i << ": the ball was still high";
+        }
     }
     EXPECT_GT(charged_at, 10) << "the ball falls a while before it reaches him";
     EXPECT_EQ(next->cerca, 1);
