@@ -43,8 +43,11 @@ void bolagolf_42::create() {
     anim_speed = 0.2;
     depth = -3;
     if (jugador1_j42* golfer = game().first<jugador1_j42>()) {
+        // He stands at the address for the ball to come: the swing still under way is cut short
+        // rather than played on into a backswing nobody asked for.
         golfer->set_sprite("spr_golf1_42");
         golfer->frame = 0;
+        golfer->anim_speed = 0;
     }
     const eng::Rect box = bbox();
     const double r = box.width() / 2 * game().physics().scale();
