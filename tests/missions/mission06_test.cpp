@@ -555,3 +555,20 @@ TEST(Mission6Golf, TheTenthHoleWins) {
     EXPECT_EQ(s.gl().ganar, 1);
     EXPECT_EQ(s.gl().perder, 0);
 }
+
+// The soft tee softens balls landing on it; a ball struck upward off it keeps its launch, so the
+// same shot flies the same whether the ball has only just settled or has lain there a while.
+TEST(Mission6Ball, TheSameShotLeavesTheTeeAlikeHoweverLongTheBallHasLain) {
+    double vx[2], vy[2];
+    for (int k = 0; k < 2; ++k) {
+        Golf s;
+        s.ready();
+        s.run->step(k * 300);
+        bolagolf_42& b = s.shoot(45, 120);
+        vx[k] = b.body().vx();
+        vy[k] = b.body().vy();
+    }
+    EXPECT_NEAR(vx[0], vx[1], 1e-3);
+    EXPECT_NEAR(vy[0], vy[1], 1e-3);
+    EXPECT_NEAR(std::hypot(vx[0], vy[0]), 120 / 11.88, 0.3) << "the full launch, nothing taken off";
+}
