@@ -572,3 +572,27 @@ TEST(Mission6Ball, TheSameShotLeavesTheTeeAlikeHoweverLongTheBallHasLain) {
     EXPECT_NEAR(vy[0], vy[1], 1e-3);
     EXPECT_NEAR(std::hypot(vx[0], vy[0]), 120 / 11.88, 0.3) << "the full launch, nothing taken off";
 }
+
+// The backswing a press starts stops at the top, and the swing a release starts stops at the
+// follow-through, also when they end behind a pause: nothing loops while the game waits.
+TEST(Mission6Golfer, SwingsStopOnTheirLastFrameEvenBehindAPause) {
+    Golf s;
+    s.ready();
+    s.run->press(640, 400);
+    s.run->step();
+    EXPECT_EQ(s.golfer().anim_speed, 1) << "the press starts the backswing";
+    s.gl().receso = 1;
+    s.run->step(20);
+    EXPECT_EQ(s.golfer().sprite->name, "spr_golf1_42");
+    EXPECT_EQ(s.golfer().shown_frame(), 3);
+    EXPECT_EQ(s.golfer().anim_speed, 0);
+    s.gl().receso = 0;
+    s.run->step(2);
+    s.run->release(640, 400);
+    s.run->step();
+    EXPECT_EQ(s.golfer().sprite->name, "spr_2golf1_42");
+    s.gl().receso = 1;  // the next ball waits for play, so nothing cuts the swing short
+    s.run->step(10);
+    EXPECT_EQ(s.golfer().shown_frame(), 6);
+    EXPECT_EQ(s.golfer().anim_speed, 0);
+}
