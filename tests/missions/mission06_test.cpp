@@ -426,13 +426,14 @@ TEST(Mission6Hole, SlowsABallToAThirdEachStepAndTakesItBelowFour) {
         ball.crear = 1;
         ball.body().set_gravity_scale(0);
         // Held over the cup step after step, keeping the speed the cup has left it.
+        const int id = ball.id();
         int dropped = 0;
         double vx = c.vx;
         for (int step = 1; step <= 4 && !dropped; ++step) {
             ball.body().set_position(hole.x, hole.y);
             ball.body().set_velocity(vx, 0);
             s.run->step();
-            if (!s.game().find_id(ball.id()))
+            if (!s.game().find_id(id))
                 dropped = step;
             else
                 vx = ball.body().vx();
