@@ -11,15 +11,6 @@ namespace {
 using Type = eng::InputEvent::Type;
 using Words = std::vector<std::string_view>;
 
-// Echoes what was read, cut short so that a runaway line does not come back whole.
-std::string quoted(std::string_view s) {
-    constexpr size_t kShown = 40;
-    std::string out(1, '\'');
-    out.append(s.substr(0, kShown));
-    out.append(s.size() > kShown ? "...'" : "'");
-    return out;
-}
-
 std::optional<Type> pointer_type(std::string_view w) {
     if (w == "press") return Type::press;
     if (w == "move") return Type::move;

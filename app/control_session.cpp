@@ -23,6 +23,8 @@ std::string error_line(const std::string& why) { return json_line(error_json(why
 
 }  // namespace
 
+bool ControlSession::game_quit() const { return feed_.game().platform().quit_requested(); }
+
 std::string ControlSession::answer(std::string_view line) {
     try {
         return answer_or_throw(line);
@@ -86,7 +88,7 @@ std::string ControlSession::set_global(const std::string& name, const std::strin
 
 void run_control(ControlSession& session, std::istream& in, std::ostream& out) {
     std::string line;
-    while (!session.quit_asked() && std::getline(in, line)) out << session.answer(line) << std::endl;
+    while (!session.quit_asked() && !session.game_quit() && std::getline(in, line)) out << session.answer(line) << std::endl;
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ public:
     // inside the game comes back as {"error": ...} and the session goes on.
     std::string answer(std::string_view line);
     bool quit_asked() const { return quit_; }
+    // The game itself asked to end (its exit button).
+    bool game_quit() const;
 
 private:
     std::string answer_or_throw(std::string_view line);

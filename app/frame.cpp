@@ -11,7 +11,7 @@ std::string save_screenshot(eng::Game& g, eng::Renderer& r, const std::string& p
     draw_frame(g, r);
     std::string why;
     if (r.screenshot(path, &why)) return {};
-    return "cannot write screenshot " + path + (why.empty() ? "" : ": " + why);
+    return "cannot write screenshot " + (why.empty() ? path : why);
 }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "build_config.h"
 #include "core/core_kinds.h"
 #include "core/globals.h"
 #include "core/scene_groups.h"
@@ -19,10 +18,9 @@
 namespace app {
 
 namespace {
-// Passing through the hub is what makes the master controller open a mission with its briefing;
-// until the hub is part of the game, the mission is entered directly. A named scene skips the
-// policy screens, but not the start-up scene that creates the master controller; a policy screen
-// itself is shown as it is, before the controller exists.
+// Passing through the hub is what makes the master controller open a mission with its briefing.
+// A named scene skips the policy screens, but not the start-up scene that creates the master
+// controller; a policy screen itself is shown as it is, before the controller exists.
 void enter_from_hub(eng::Game& g, const std::string& scene) {
     if (scene == bv::kRoomPrevPol || scene == bv::kRoomPrivacyPol) {
         g.change_scene_now(scene);
@@ -37,27 +35,28 @@ void enter_from_hub(eng::Game& g, const std::string& scene) {
         return;
     }
     const std::string hub(bv::kRoomHub);
-    if (g.scenes().find(hub) && scene != hub) g.change_scene_now(hub);
+    if (scene != hub) g.change_scene_now(hub);
     g.change_scene_now(scene);
 }
 }  // namespace
 
 void install_game(eng::Game& g, const InstallContext& ctx, Startup& startup) {
-    const std::string source = eng::build::kSourceDir;
-    // Only the game's own folders: the tests' art must stay out of the game.
-    for (const char* folder : {"core", "kit", "overlays", "hub", "screens", "missions", "scenes", "assets"})
-        g.sprites().scan(source + "/" + folder);
-    g.sounds().load_recipes(source + "/assets/sounds");
+    const eng::DataManifest& data = g.assets().manifest();
+    g.sprites().load(g.assets(), data.sprites);
+    g.sounds().load_recipes(g.assets(), data.sounds);
     auto globals = std::make_unique<Globals>(g.platform().language());
     globals->storage.set_dir(ctx.data_dir);
-    globals->shipped = bv::read_shipped_settings(bv::shipped_settings_path());
+    globals->shipped = bv::read_shipped_settings(bv::shipped_settings_path(g.assets()));
     g.set_globals(std::move(globals));
     register_core_kinds(g.kinds());
     register_kit(g.kinds());
     register_overlay_kinds(g.kinds());
     register_hub_kinds(g.kinds());
     register_screen_kinds(g.kinds());
-    for (const MissionEntry& m : mission_table()) m.register_kinds(g.kinds());
+    for (const MissionEntry& m : mission_table()) {
+        m.register_kinds(g.kinds());
+        if (m.declare_globals) m.declare_globals(*g.globals());
+    }
     add_scene_table(g);
     startup.first_scene = std::string(bv::kRoomPrevPol);
     startup.enter_from_hub = enter_from_hub;

@@ -51,7 +51,7 @@ int run_headless(InputFeed& feed, eng::Renderer& r, const HeadlessPlan& plan, st
     };
 
     take_due_screenshots();
-    while (g.steps() < plan.last_step && !(plan.until_end && has_ended(g))) {
+    while (g.steps() < plan.last_step && !(plan.until_end && has_ended(g)) && !g.platform().quit_requested()) {
         feed.before_step();
         g.step();
         take_due_screenshots();

@@ -8,6 +8,25 @@
 
 namespace app {
 
+const char* const kUsage =
+    "usage: brindavo [options]\n"
+    "  (no option)            the game in a window; F11 or Alt+Enter toggles fullscreen\n"
+    "  --headless             no window: software drawing into memory, silent sound\n"
+    "  --control              headless, driven by commands on stdin, one JSON answer a line\n"
+    "  --version              print the version\n"
+    "  --help                 print this\n"
+    "  --export-sounds DIR    write every sound of the bank as a WAV file\n"
+    "  --steps N              headless: run N steps (default 600)\n"
+    "  --until-end            headless: stop once the mission is won or lost\n"
+    "  --screenshot FILE@STEP headless: write the frame after STEP steps as a PNG (repeatable)\n"
+    "  --input FILE           replay an input script\n"
+    "  --seed N               the random seed (headless and control runs: 1)\n"
+    "  --lang es|en           the language, whatever the system's\n"
+    "  --data-dir DIR         where the saved files live\n"
+    "  --scene NAME           start as usual, then go straight to NAME\n"
+    "  --report FILE|-        write the state as JSON at exit\n"
+    "  --record FILE          write what the player did as an input script\n";
+
 namespace {
 
 // Which modes an option makes sense in, as a bit set of Mode values.
@@ -15,6 +34,7 @@ constexpr unsigned bit(Mode m) { return 1u << unsigned(m); }
 constexpr unsigned kRuns = bit(Mode::window) | bit(Mode::headless) | bit(Mode::control);
 constexpr unsigned kHeadless = bit(Mode::headless);
 constexpr unsigned kReplays = bit(Mode::window) | bit(Mode::headless);
+constexpr unsigned kReadsData = kRuns | bit(Mode::export_sounds);
 
 using Apply = std::function<std::string(Options&, const std::string&)>;  // returns what is wrong, or ""
 
@@ -25,8 +45,6 @@ struct Spec {
     unsigned modes;  // 0: the option picks the mode itself
     Apply apply;
 };
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::string steps_value(Options& o, const std::string& v) {
     auto n = parse_int(v);
@@ -71,7 +89,9 @@ std::string mode_name(Mode m) {
         case Mode::headless: return "--headless";
         case Mode::control: return "--control";
         case Mode::version: return "--version";
+        case Mode::help: return "--help";
         case Mode::export_sounds: return "--export-sounds";
+        case Mode::export_kinds: return "--export-kinds";
     }
     return {};
 }
@@ -92,10 +112,17 @@ const std::vector<Spec>& specs() {
         {"--headless", false, false, 0, mode(Mode::headless)},
         {"--control", false, false, 0, mode(Mode::control)},
         {"--version", false, false, 0, mode(Mode::version)},
+        {"--help", false, false, 0, mode(Mode::help)},
         {"--export-sounds", true, false, 0,
          [](Options& o, const std::string& v) {
              std::string why = mode(Mode::export_sounds)(o, v);
              if (why.empty()) why = text_into(&Options::export_dir)(o, v);
+             return why;
+         }},
+        {"--export-kinds", true, false, 0,
+         [](Options& o, const std::string& v) {
+             std::string why = mode(Mode::export_kinds)(o, v);
+             if (why.empty()) why = text_into(&Options::export_kinds)(o, v);
              return why;
          }},
         {"--steps", true, false, kHeadless, steps_value},
@@ -105,6 +132,7 @@ const std::vector<Spec>& specs() {
         {"--seed", true, false, kRuns, seed_value},
         {"--lang", true, false, kRuns, lang_value},
         {"--data-dir", true, false, kRuns, text_into(&Options::data_dir)},
+        {"--data-root", true, false, kReadsData, text_into(&Options::data_root)},
         {"--scene", true, false, kRuns, text_into(&Options::scene)},
         {"--report", true, false, kRuns, text_into(&Options::report)},
         {"--record", true, false, kRuns, text_into(&Options::record)},
@@ -139,11 +167,11 @@ Parsed<Options> parse_options(const std::vector<std::string>& args) {
         for (const Spec& s : specs())
             if (s.name == arg) spec = &s;
         if (!spec) {
-            if (arg.rfind("-", 0) == 0) return Parsed<Options>::failure("unknown option " + arg);
+            if (arg.rfind("-", 0) == 0) return Parsed<Options>::failure("unknown option " + shown(arg));
             return Parsed<Options>::failure("unexpected argument " + quoted(arg) + " (options start with --)");
         }
         if (!spec->repeatable && !seen.insert(spec->name).second)
-            return Parsed<Options>::failure(arg + ": given twice");
+            return Parsed<Options>::failure(shown(arg) + ": given twice");
         std::string value;
         if (spec->takes_value) {
             // "--report --steps" is a forgotten value, not a file named "--steps".

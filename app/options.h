@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { window, headless, control, version, export_sounds };
+enum class Mode { window, headless, control, version, help, export_sounds, export_kinds };
 
 struct ScreenshotAt {
     std::string path;
@@ -24,12 +24,17 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string lang;      // "es", "en", or empty for the device's language
     std::string data_dir;  // empty: the platform's folder for this game's saves
+    std::string data_root;  // the game's data; empty: found beside the program or where it is installed
     std::string scene;     // empty: the usual start-up
     std::vector<ScreenshotAt> screenshots;
     std::string report;  // a file, "-" for stdout, or empty for none
     std::string record;  // empty: nothing recorded
     std::string export_dir;
+    std::string export_kinds;  // a file, or "-" for stdout
 };
+
+// What --help prints: every option, one line each.
+extern const char* const kUsage;
 
 // `args` without the program's name. The error is one line naming the option at fault.
 Parsed<Options> parse_options(const std::vector<std::string>& args);

@@ -9,6 +9,7 @@
 #include "app/headless_run.h"
 #include "app/input_feed.h"
 #include "app/input_script.h"
+#include "app/kind_table.h"
 #include "app/recorder.h"
 #include "app/session.h"
 #include "app/state_json.h"
@@ -33,11 +34,12 @@ uint64_t seed_for(const Options& o, const InputScript& script) {
 
 Display display_for(Mode m) {
     if (m == Mode::window) return Display::window;
-    if (m == Mode::export_sounds) return Display::none;
+    if (m == Mode::export_sounds || m == Mode::export_kinds) return Display::none;
     return Display::headless;
 }
 
-bool write_report(const std::string& where, const std::string& text, std::ostream& out, std::ostream& err) {
+bool write_report(const std::string& where, const std::string& text, std::ostream& out, std::ostream& err,
+                  const char* option = "--report") {
     if (where == "-") {
         out << text << '\n' << std::flush;
         return bool(out);
@@ -45,7 +47,7 @@ bool write_report(const std::string& where, const std::string& text, std::ostrea
     std::ofstream file(where, std::ios::binary);
     file << text << '\n';
     if (file.flush()) return true;
-    err << "brindavo: --report: cannot write " << where << '\n';
+    err << "brindavo: " << option << ": cannot write " << where << '\n';
     return false;
 }
 
@@ -53,6 +55,10 @@ bool write_report(const std::string& where, const std::string& text, std::ostrea
 
 int run_program(const Options& o, const Installer& install, std::istream& in, std::ostream& out,
                 std::ostream& err) {
+    if (o.mode == Mode::help) {
+        out << kUsage;
+        return kExitOk;
+    }
     if (o.mode == Mode::version) {
         out << "brindavo " << eng::build::kVersion << '\n';
         return kExitOk;
@@ -73,26 +79,43 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
     std::unique_ptr<Recorder> recorder;
     if (!o.record.empty()) {
         record_file.open(o.record, std::ios::binary);
+        // Like an unwritable report, a record that cannot be written is a failed run, not a
+        // mistake in the command line.
         if (!record_file) {
             err << "brindavo: --record: cannot write " << o.record << '\n';
-            return kExitUsage;
+            return kExitFailed;
         }
         recorder = std::make_unique<Recorder>(record_file, seed);
     }
 
+    std::string data_root;
     try {
-        Session session({display_for(o.mode), o.lang, seed, o.data_dir}, install);
+        data_root = eng::find_data_root(o.data_root, eng::program_dir());
+    } catch (const eng::DataError& e) {
+        err << "brindavo: " << e.what() << '\n';
+        // A --data-root that holds no game is a usage fault; an install without its data is not.
+        return o.data_root.empty() ? kExitFailed : kExitUsage;
+    }
+
+    try {
+        Session session({display_for(o.mode), o.lang, seed, o.data_dir, data_root}, install);
         eng::Game& g = session.game();
         if (o.mode == Mode::export_sounds) {
             // The bank makes the folder and throws, naming the file, when one cannot be written.
             g.sounds().export_wav(o.export_dir);
             return kExitOk;
         }
+        if (o.mode == Mode::export_kinds) {
+            if (write_report(o.export_kinds, kinds_json(g.kinds()), out, err, "--export-kinds"))
+                return kExitOk;
+            return kExitFailed;
+        }
 
         if (std::string why = start_game(g, session.startup(), o.scene); !why.empty()) {
             err << "brindavo: " << why << '\n';
             return kExitUsage;
         }
+        session.make_data_dir();
         InputFeed feed(g, recorder.get());
         feed.replay(&script);
 
@@ -106,6 +129,15 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             run_window(feed, session.renderer());
         }
         if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
+        g.end_run();
+        if (record_file.is_open()) {
+            // What the recorder wrote sits in the stream's buffer until here: a full disk shows now.
+            record_file.close();
+            if (record_file.fail()) {
+                err << "brindavo: --record: cannot write " << o.record << '\n';
+                code = kExitFailed;
+            }
+        }
         return code;
     } catch (const std::exception& e) {
         err << "brindavo: " << e.what() << '\n';

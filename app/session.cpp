@@ -19,6 +19,8 @@ uint32_t subsystems_for(Display d) {
     return d == Display::none ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
 }
 
+// The folder is only named here; it is made once the run is sure to go ahead, so that a mistake
+// in the command line leaves nothing behind on the disk.
 std::string resolve_data_dir(const std::string& asked) {
     if (asked.empty()) {
         char* pref = SDL_GetPrefPath("brindavo", "brindavo");
@@ -29,10 +31,6 @@ std::string resolve_data_dir(const std::string& asked) {
         SDL_free(pref);
         return dir;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(asked, ec);
-    if (ec || !std::filesystem::is_directory(asked))
-        throw std::runtime_error("--data-dir: cannot use " + asked + (ec ? ": " + ec.message() : ""));
     return asked;
 }
 
@@ -46,14 +44,19 @@ SdlSubsystems::~SdlSubsystems() { SDL_QuitSubSystem(flags_); }
 
 Session::Session(const SessionSettings& settings, const Installer& install)
     : sdl_(subsystems_for(settings.display)),
-      platform_(settings.lang),
+      platform_(settings.lang, settings.display == Display::window ? eng::DesktopPlatform::Outside::act
+                                                                   : eng::DesktopPlatform::Outside::note_only),
       game_(platform_, settings.seed) {
     // Nothing is played without a display (a sound export), so nothing is saved either.
-    const std::string data_dir = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);
-    install(game_, InstallContext{data_dir}, startup_);
-    if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites());
+    data_dir_ = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);
+    game_.set_assets(eng::Assets(settings.data_root.empty() ? eng::find_data_root("", eng::program_dir())
+                                                            : settings.data_root));
+    install(game_, InstallContext{data_dir_}, startup_);
+    // An installer may have put the game on other data (a test's own), so the fonts are asked after.
+    const eng::FontFiles fonts = game_.assets().font_paths();
+    if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites(), fonts);
     if (settings.display == Display::window) {
-        renderer_ = eng::Renderer::window(game_.sprites(), "Brindavo");
+        renderer_ = eng::Renderer::window(game_.sprites(), fonts, "Brindavo");
         if (renderer_) {
             platform_.attach_window(renderer_->window_handle());
             // Without a sound device the game still runs, silent, as it would on a muted phone.
@@ -62,6 +65,14 @@ Session::Session(const SessionSettings& settings, const Installer& install)
     }
     if (settings.display != Display::none && !renderer_)
         throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
+}
+
+void Session::make_data_dir() const {
+    if (data_dir_.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(data_dir_, ec);
+    if (ec || !std::filesystem::is_directory(data_dir_))
+        throw std::runtime_error("--data-dir: cannot use " + data_dir_ + (ec ? ": " + ec.message() : ""));
 }
 
 Session::~Session() = default;

@@ -29,6 +29,7 @@ struct SessionSettings {
     std::string lang;      // empty: the device's language
     uint64_t seed = 1;
     std::string data_dir;  // empty: the platform's folder for this game's saves
+    std::string data_root = {};  // the game's data; empty: found as eng::find_data_root finds it
 };
 
 // One installed game and what it runs on: SDL, the platform, the renderer. Construction throws
@@ -41,6 +42,9 @@ public:
     eng::Game& game() { return game_; }
     eng::Renderer& renderer() { return *renderer_; }
     const Startup& startup() const { return startup_; }
+    const eng::DesktopPlatform& platform() const { return platform_; }
+    // Makes the folder for saved files; throws std::runtime_error when it cannot be had.
+    void make_data_dir() const;
 
 private:
     // Members in the order they must come up; they go down in reverse.
@@ -49,6 +53,7 @@ private:
     eng::Game game_;
     Startup startup_;
     std::unique_ptr<eng::Renderer> renderer_;
+    std::string data_dir_;
 };
 
 }  // namespace app

@@ -10,6 +10,8 @@ public:
     static constexpr int kMaxCatchUp = 4;
     // Steps to run now, `elapsed_seconds` after the previous call.
     int advance(double elapsed_seconds);
+    // How long until the next step falls due, so an idle loop can sleep instead of spinning.
+    double seconds_to_next_step() const;
 
 private:
     double owed_ = 0;  // seconds of game time not yet stepped

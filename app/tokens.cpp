@@ -63,4 +63,23 @@ std::string format_real(double v) {
     return std::string(buf, ec == std::errc() ? p : buf);
 }
 
+std::string shown(std::string_view s) {
+    constexpr size_t kShown = 40;
+    std::string out;
+    for (const unsigned char c : s.substr(0, kShown)) {
+        if (c < 0x20 || c == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    if (s.size() > kShown) out += "...";
+    return out;
+}
+
+std::string quoted(std::string_view s) { return "'" + shown(s) + "'"; }
+
 }  // namespace app

@@ -18,6 +18,12 @@ std::optional<int64_t> parse_int(std::string_view s);
 std::optional<uint64_t> parse_uint(std::string_view s);
 std::optional<double> parse_real(std::string_view s);
 
+// Outside text echoed in an error: cut short, so a runaway line does not come back whole, and
+// with control bytes written as \xNN, so an error line can never move a terminal's cursor.
+std::string shown(std::string_view s);
+// The same between single quotes.
+std::string quoted(std::string_view s);
+
 // The shortest text that reads back as exactly the same value, so recordings replay bit for bit.
 std::string format_real(double v);
 

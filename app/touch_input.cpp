@@ -10,8 +10,13 @@ void TouchInput::add(Type t, std::pair<double, double> at) {
     pending_.push_back({t, at.first, at.second});
 }
 
-void TouchInput::key_down(SDL_Keycode key) {
-    switch (key) {
+void TouchInput::key_down(const SDL_Keysym& key) {
+    // Alt+Enter is where desktop players look for fullscreen when F11 is not it.
+    if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
+        fullscreen_toggle_ = true;
+        return;
+    }
+    switch (key.sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK: pending_.push_back({Type::key_back, 0, 0}); break;
@@ -26,7 +31,7 @@ void TouchInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) key_down(e.key.keysym.sym);
+            if (!e.key.repeat) key_down(e.key.keysym);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -33,7 +33,7 @@ public:
 private:
     enum class Holder { none, mouse, finger };
     void add(eng::InputEvent::Type t, std::pair<double, double> at);
-    void key_down(SDL_Keycode key);
+    void key_down(const SDL_Keysym& key);
 
     PointerMapping map_;
     std::vector<eng::InputEvent> pending_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/frame.h"
@@ -34,7 +35,7 @@ void run_window(InputFeed& feed, eng::Renderer& r) {
     while (true) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) touch.handle(e);
-        if (touch.quit_requested()) return;
+        if (touch.quit_requested() || g.platform().quit_requested()) return;
         if (touch.take_fullscreen_toggle()) r.toggle_fullscreen();
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -46,9 +47,13 @@ void run_window(InputFeed& feed, eng::Renderer& r) {
             feed.before_step();
             g.step();
         }
+        if (due == 0) {
+            // Nothing has changed since the last frame: without vsync (the software renderer, or
+            // a driver that ignores it) drawing it again would spin a core for nothing.
+            SDL_Delay(Uint32(std::max(1.0, std::floor(clock.seconds_to_next_step() * 1000))));
+            continue;
+        }
         draw_frame(g, r);
-        // Without vsync (some drivers ignore it) an idle turn would spin a core at full speed.
-        if (due == 0) SDL_Delay(1);
     }
 }
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "build_config.h"
 #include "engine/canvas.h"
 #include "engine/particles.h"
 #include "engine/random.h"
+#include "tests/data_roots.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ struct Scene {
     eng::SpriteBank bank;
     std::unique_ptr<eng::Renderer> renderer;
     Scene() {
-        bank.scan(std::string(eng::build::kSourceDir) + "/tests/engine/art");
-        renderer = eng::Renderer::headless(bank);
+        const eng::Assets data = testdata::fixtures();
+        bank.load(data, testdata::sprites_in(data, {"tests/engine/art"}));
+        renderer = eng::Renderer::headless(bank, data.font_paths());
     }
     eng::Canvas& canvas() { return renderer->canvas(); }
 };

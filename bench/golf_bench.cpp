@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "missions/mission06/bolagolf_42.h"
-#include "missions/mission06/globales_j6.h"
+#include "missions/mission06/mission06_globals.h"
 #include "missions/mission06/nube_42.h"
 #include "missions/mission06/plataforma_42.h"
 
@@ -46,7 +46,7 @@ void BM_GolfPlatformCycle(benchmark::State& state) {
         // A ball dropped into the water at the foot of the platform splashes as the cycle starts.
         for (bolagolf_42* b : g.all<bolagolf_42>())
             if (b->lanzada == 0) b->body().set_position(420, 430);
-        globales_j6_de(g).bajar = 1;
+        M6(g).bajar = 1;
         double cycle_lp = 0;
         for (int s = 0; s < kLongestCycle; ++s) {
             g.step();

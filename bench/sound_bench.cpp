@@ -4,20 +4,19 @@
 
 #include <string>
 
-#include "build_config.h"
 #include "engine/audio.h"
 #include "engine/sound_recipe.h"
 #include "engine/synth.h"
 #include "engine/types.h"
+#include "tests/data_roots.h"
 
 namespace {
 
-const std::string kFolder = std::string(eng::build::kSourceDir) + "/assets/sounds";
-
 void BM_ReadRecipes(benchmark::State& state) {
+    const eng::Assets data = testdata::game();
     for (auto _ : state) {
         eng::SoundBank bank;
-        bank.load_recipes(kFolder);
+        bank.load_recipes(data, data.manifest().sounds);
         benchmark::DoNotOptimize(bank.names().size());
     }
 }
@@ -25,11 +24,12 @@ BENCHMARK(BM_ReadRecipes)->Unit(benchmark::kMillisecond);
 
 // Every sound that is not long: the work opening the output does.
 void BM_SynthesiseShortSounds(benchmark::State& state) {
+    const eng::Assets data = testdata::game();
     size_t samples = 0;
     for (auto _ : state) {
         state.PauseTiming();
         eng::SoundBank bank;
-        bank.load_recipes(kFolder);
+        bank.load_recipes(data, data.manifest().sounds);
         state.ResumeTiming();
         samples = 0;
         for (const std::string& name : bank.names())
@@ -41,7 +41,8 @@ void BM_SynthesiseShortSounds(benchmark::State& state) {
 BENCHMARK(BM_SynthesiseShortSounds)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseChampionSong(benchmark::State& state) {
-    const eng::synth::Recipe song = eng::read_recipe(kFolder + "/snd_champion.json");
+    const eng::synth::Recipe song =
+        eng::read_recipe(testdata::game().path("assets/sounds/snd_champion.json"));
     state.counters["layers"] = double(song.layers.size());
     for (auto _ : state) benchmark::DoNotOptimize(eng::synth::render(song).size());
 }

@@ -7,11 +7,6 @@ constexpr const char* kReleased = "spr_boton_sube";
 constexpr const char* kPressed = "spr_boton_baja";
 }  // namespace
 
-void boton::create() {
-    set_sprite(kReleased);
-    anim_speed = 0;
-}
-
 void boton::advance_frame() {
     if (frame < kRestingFrame) frame += 1;
 }

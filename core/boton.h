@@ -8,7 +8,6 @@ public:
     // Frames 0 … 2 bring the button in; it rests on frame 3 of whichever look it shows.
     static constexpr double kRestingFrame = 3;
 
-    void create() override;
     void step() override;
     void touch_hold() override;
     void touch_release() override;

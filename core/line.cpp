@@ -4,8 +4,6 @@
 #include "engine/physics.h"
 
 void line::create() {
-    set_sprite("spr_line");
-    anim_speed = 0;
     eng::BodyDef def;
     // Moved by hand and touched by nothing: other objects may test for it, never bounce off it.
     def.type = eng::BodyDef::Type::Kinematic;

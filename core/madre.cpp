@@ -55,7 +55,8 @@ void madre::create() {
     gl.set_startup_values();
     idioma = game().platform().language();
     if (game().platform().is_android()) {
-        const bv::ShippedSettings shipped = bv::read_shipped_settings(bv::shipped_settings_path());
+        const bv::ShippedSettings shipped =
+            bv::read_shipped_settings(bv::shipped_settings_path(game().assets()));
         game().platform().ads_init(shipped.ad_unit, shipped.ad_test_device);
     }
     game().goto_next_scene();
@@ -134,7 +135,8 @@ void madre::key_back() {
     play_sound(g, "snd_click");
     // While a won mission's block is still to burst, the hub does not let go.
     if (scene == bv::kRoomHub && gl.juegogano == 0) g.goto_scene(std::string(bv::kRoomMenu));
-    if (scene == bv::kRoomMenu) p.minimize();
+    // Escape on a desktop is no way to hide a window: only the phone's back key minimises.
+    if (scene == bv::kRoomMenu && p.is_android()) p.minimize();
     const bool toggled = !g.input().held && mission && gl.tuto == 0;
     if (toggled) gl.receso = gl.receso == 0 ? 1 : 0;
     // Dismissing the briefing is all this press does: the toggle above was skipped for it.

@@ -3,11 +3,6 @@
 #include "core/globals.h"
 #include "engine/canvas.h"
 
-void pantalla::create() {
-    set_sprite("spr_pantalla");
-    anim_speed = 0;
-}
-
 void pantalla::draw_screen(eng::Canvas& c) {
     draw_self(c);
     const double score = G(*this).puntajeparcial;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 
 #include "engine/ini.h"
@@ -16,9 +17,18 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 // the physics world where it can never come back from.
 constexpr double kFarthestPosition = 10000;
 
-eng::IniFile open_for_reading(const Storage& s, const char* file_name) {
+// A file that is there but cannot be read is never replaced (that would throw away six wins over
+// a permission slip); the player hears why on the console, the game plays on with defaults.
+eng::IniFile open(const std::string& path) {
+    eng::IniFile f(path);
+    if (f.source() == eng::IniFile::Source::unreadable)
+        std::cerr << "brindavo: cannot read " << path << " (" << f.problem() << "); it is left as it is\n";
+    return f;
+}
+
+eng::IniFile open_for_reading(const Storage& s, const std::string& file_name) {
     const auto path = s.path_of(file_name);
-    return path ? eng::IniFile(*path) : eng::IniFile();
+    return path ? open(*path) : eng::IniFile();
 }
 
 bool is_whole_in(double v, double lo, double hi) {
@@ -44,7 +54,8 @@ bool rewrite(const Storage& s, const std::string& file_name, Change&& change) {
     if (!path) return false;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), ec);
-    eng::IniFile f(*path);
+    eng::IniFile f = open(*path);
+    if (f.source() == eng::IniFile::Source::unreadable) return false;
     change(f);
     return f.save();
 }
@@ -80,9 +91,7 @@ HubProgress::HubProgress() {
 
 HubProgress read_hub_progress(const Storage& s, const std::string& file_name) {
     HubProgress out;
-    const auto path = s.path_of(file_name);
-    if (!path) return out;
-    const eng::IniFile f(*path);
+    const eng::IniFile f = open_for_reading(s, file_name);
 
     const double q = f.read_real("bloques", "quecrear", kHubBlocks);
     out.quecrear = is_whole_in(q, kHubBlocks, kHighestBlockNumber) ? q : kHubBlocks;

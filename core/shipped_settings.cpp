@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "build_config.h"
 #include "engine/ini.h"
 
 namespace bv {
@@ -17,8 +16,8 @@ std::string safe_web_address(const std::string& address) {
     return address;
 }
 
-std::string shipped_settings_path() {
-    return std::string(eng::build::kSourceDir) + "/assets/game_settings.ini";
+std::string shipped_settings_path(const eng::Assets& data) {
+    return data.path("assets/game_settings.ini");
 }
 
 ShippedSettings read_shipped_settings(const std::string& path) {

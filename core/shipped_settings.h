@@ -3,6 +3,8 @@
 // game in one file the game only reads; a missing file or key reads as empty.
 #include <string>
 
+#include "engine/assets.h"
+
 namespace bv {
 
 struct ShippedSettings {
@@ -21,8 +23,8 @@ struct ShippedSettings {
 // empty.
 std::string safe_web_address(const std::string& address);
 
-// The file that ships with this build.
-std::string shipped_settings_path();
+// The file that ships with the game's data.
+std::string shipped_settings_path(const eng::Assets& data);
 ShippedSettings read_shipped_settings(const std::string& path);
 
 }  // namespace bv

@@ -10,16 +10,6 @@ void give_static_body(eng::Instance& i, bool sensor) {
     i.set_body(i.game().physics().make_body(i, def));
 }
 
-void surface_block::create() { give_static_body(*this); }
-
-void surface_block::apply(const eng::Properties& values) { visible = values.number("visible", 1) != 0; }
-
-void solido::create() {
-    set_sprite("spr_solido");
-    surface_block::create();
-}
-
-void superficie::create() {
-    set_sprite("spr_superficie");
-    surface_block::create();
+void surface_block::create() {
+    give_static_body(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The walls, floors and rims many missions share as contact partners. Each is a static body the
-// size of its sprite as the scene scales it; a scene that draws its own ground hides them.
+// size of its sprite as the scene scales it; a scene that draws its own ground hides them (Tiled's
+// own visible flag).
 #include "engine/instance.h"
 
 // Gives an instance a static body the size of its sprite as the scene scales it. A sensor body
@@ -10,18 +11,10 @@ void give_static_body(eng::Instance& i, bool sensor = false);
 class surface_block : public eng::Instance {
 public:
     void create() override;
-    // A scene file may say "visible": false where the backdrop already shows the ground.
-    void apply(const eng::Properties& values) override;
 };
 
 // The generic wall and floor.
-class solido : public surface_block {
-public:
-    void create() override;
-};
+class solido : public surface_block {};
 
 // A second static surface: a floor, a rim or deadly ground, as a mission uses it.
-class superficie : public surface_block {
-public:
-    void create() override;
-};
+class superficie : public surface_block {};

@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/assets.h"
 #include "engine/sound_recipe.h"
 #include "engine/synth.h"
 #include "engine/types.h"
@@ -109,16 +110,11 @@ struct SoundBank::Impl {
 SoundBank::SoundBank() : impl_(std::make_unique<Impl>()) {}
 SoundBank::~SoundBank() = default;
 
-void SoundBank::load_recipes(const std::string& folder) {
-    if (!fs::is_directory(folder)) throw DataError(folder + ": no such folder of sound recipes");
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        synth::Recipe r = read_recipe(file.string());
+void SoundBank::load_recipes(const Assets& assets, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        synth::Recipe r = read_recipe(assets.path(file));
         if (impl_->sounds.count(r.name))
-            throw DataError(file.string() + ": the sound " + r.name + " is already loaded");
+            throw DataError(file + ": the sound " + r.name + " is already loaded");
         Impl::Sound s;
         s.length = synth::length_samples(r);
         s.duration_steps = double(s.length) * kStepsPerSecond / synth::kSampleRate;

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class Assets;
+
 // Named sounds synthesised from recipes. Whether a sound is playing is kept in steps, not read from
 // the mixer, so a headless run that steps faster than real time stays deterministic; the mixer (when
 // one is open) only makes the sound heard. Recipes are read and checked at load, but a sound's
@@ -23,8 +25,9 @@ public:
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    // Reads every recipe file (*.json) in a folder; throws DataError naming the file on a fault.
-    void load_recipes(const std::string& folder);
+    // Reads the recipe files `files` (data names in `assets`); throws DataError naming the file on
+    // a fault.
+    void load_recipes(const Assets& assets, const std::vector<std::string>& files);
     // Opens the audio device (SDL_mixer); without it sounds are tracked but silent.
     bool open_output();
     bool output_open() const;

@@ -39,13 +39,14 @@ SDL_Vertex vertex(double x, double y, Color c, uint8_t a) {
 }
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* r, const SpriteBank& sprites, double raster_scale, SDL_Surface* software_target)
+Canvas::Canvas(SDL_Renderer* r, const SpriteBank& sprites, const FontFiles& fonts, double raster_scale,
+               SDL_Surface* software_target)
     : r_(r),
       software_target_(software_target),
       sprites_(sprites),
       raster_scale_(raster_scale),
       textures_(std::make_unique<TextureCache>(image_maker(r, software_target), raster_scale)),
-      fonts_(std::make_unique<FontCache>(image_maker(r, software_target), raster_scale)) {
+      fonts_(std::make_unique<FontCache>(image_maker(r, software_target), fonts, raster_scale)) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ enum class VAlign { top, middle, bottom };
 // briefing line (about 860 units) inside a panel with room to spare; font1, the display face, is
 // big enough that titles read at phone size.
 inline constexpr int kFontPx[2] = {26, 44};
+// The files of font0 and font1, ready to open.
+using FontFiles = std::array<std::string, 2>;
 
 struct TextStyle {
     HAlign halign = HAlign::left;
@@ -51,7 +54,7 @@ public:
     // With a software_target (the surface r draws into) art is kept as pixels and blitted by the
     // canvas itself, which turns and scales far faster than the software renderer; otherwise art
     // becomes textures of r, filtered when scaled.
-    Canvas(SDL_Renderer* r, const SpriteBank& sprites, double raster_scale,
+    Canvas(SDL_Renderer* r, const SpriteBank& sprites, const FontFiles& fonts, double raster_scale,
            SDL_Surface* software_target = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -124,8 +127,9 @@ private:
 // Where frames are drawn: a window (letterboxed 1280×720) or, headless, a software surface in memory.
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> headless(const SpriteBank& sprites);
-    static std::unique_ptr<Renderer> window(const SpriteBank& sprites, const std::string& title);
+    static std::unique_ptr<Renderer> headless(const SpriteBank& sprites, const FontFiles& fonts);
+    static std::unique_ptr<Renderer> window(const SpriteBank& sprites, const FontFiles& fonts,
+                                            const std::string& title);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "build_config.h"
 #include "engine/types.h"
 #include "engine/utf8.h"
 
@@ -15,9 +14,6 @@ namespace {
 // while a text that is drawn every frame stays.
 constexpr uint64_t kKeepFrames = 2 * kStepsPerSecond;
 
-const char* font_file(FontId f) {
-    return f == FontId::font0 ? build::kFont0 : build::kFont1;
-}
 size_t slot(FontId f) {
     return f == FontId::font0 ? 0 : 1;
 }
@@ -35,7 +31,8 @@ int rise_above_ascent(TTF_Font* font, std::string_view utf8) {
 }
 }  // namespace
 
-FontCache::FontCache(ImageMaker maker, double raster_scale) : maker_(maker), raster_scale_(raster_scale) {}
+FontCache::FontCache(ImageMaker maker, FontFiles files, double raster_scale)
+    : maker_(maker), files_(std::move(files)), raster_scale_(raster_scale) {}
 
 FontCache::~FontCache() {
     for (LineMap& m : lines_)
@@ -49,8 +46,10 @@ TTF_Font* FontCache::font(FontId f) {
     if (!slot_font) {
         // Opened at the raster scale so that text stays as crisp as the art on a large window.
         const int px = std::max(1, int(std::lround(kFontPx[slot(f)] * raster_scale_)));
-        slot_font = TTF_OpenFont(font_file(f), px);
-        if (!slot_font) throw DataError(std::string(font_file(f)) + ": " + TTF_GetError());
+        const std::string& file = files_[slot(f)];
+        slot_font = TTF_OpenFont(file.c_str(), px);
+        if (!slot_font)
+            throw DataError((file.empty() ? "no file for the font" : file) + ": " + TTF_GetError());
     }
     return slot_font;
 }

@@ -26,7 +26,7 @@ struct TextLine {
 // string every few steps, do not pile up.
 class FontCache {
 public:
-    FontCache(ImageMaker maker, double raster_scale);
+    FontCache(ImageMaker maker, FontFiles files, double raster_scale);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -55,6 +55,7 @@ private:
     TextLine render(TTF_Font* font, std::string_view utf8) const;
 
     ImageMaker maker_;
+    FontFiles files_;
     double raster_scale_;
     uint64_t frame_count_ = 0;
     std::array<TTF_Font*, 2> fonts_{};

@@ -25,17 +25,91 @@ Game::~Game() {
 
 // ---------------------------------------------------------------- instances
 
-Instance* Game::create(const Kind& kind, double x, double y) {
+Instance* Game::create(const Kind& kind, double x, double y) { return set_up(kind, x, y); }
+
+namespace {
+
+// Values every placed instance may have, whatever its kind; a point also gives its own scale, turn
+// and frame, which a tile or rectangle has from its shape.
+bool engine_value(const PlacedInstance& p, const std::string& name) {
+    if (name == "depth" || name == "alpha") return true;
+    return p.shape == PlacedInstance::Shape::point &&
+           (name == "frame" || name == "xscale" || name == "yscale" || name == "angle");
+}
+
+}  // namespace
+
+void Game::check_placed(const Kind& kind, const PlacedInstance& placed, const std::string& object) const {
+    for (const auto& [name, value] : placed.values.all())
+        if (!engine_value(placed, name) && !kind.field(name)) throw DataError(object + ": unknown property " + name);
+    if (placed.shape == PlacedInstance::Shape::tile && !sprites_.find(placed.sprite))
+        throw DataError(object + ": unknown sprite " + placed.sprite);
+}
+
+const SceneData& Game::checked_scene_data(const std::string& name) {
+    const SceneDef& def = scenes_.get(name);
+    static const SceneData kEmpty{};
+    const SceneData& data = def.file.empty() ? kEmpty : scenes_.data(def);
+    for (size_t k = 0; k < data.backgrounds.size(); ++k) {
+        const std::string& sprite = data.backgrounds[k].sprite;
+        if (!sprite.empty() && !sprites_.find(sprite))
+            throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + sprite);
+    }
+    const std::string where = name + " (" + def.file + ")";
+    for (const PlacedInstance& p : data.instances) {
+        const std::string object = where + ": object " + std::to_string(p.object_id);
+        const Kind* kind = kinds_.find(p.kind);
+        if (!kind || !kind->make) throw DataError(object + ": unknown kind " + p.kind);
+        check_placed(*kind, p, object + " (" + kind->name + ")");
+    }
+    return data;
+}
+
+Instance* Game::set_up(const Kind& kind, double x, double y, const PlacedInstance* placed,
+                       const std::string& scene) {
     if (!kind.make) throw DataError("kind cannot be created: " + kind.name);
+    const std::string object =
+        placed ? scene + ": object " + std::to_string(placed->object_id) + " (" + kind.name + ")" : "";
+    if (placed) check_placed(kind, *placed, object);
     std::unique_ptr<Instance> p = kind.make();
     Instance* raw = p.get();
     raw->game_ = this;
     raw->kind_ = &kind;
     raw->id_ = next_id_++;
+    if (!kind.defaults.sprite.empty()) raw->sprite = &sprites_.get(kind.defaults.sprite);
+    raw->depth = kind.defaults.depth;
+    raw->anim_speed = kind.defaults.anim_speed;
+    if (placed) {
+        if (placed->shape == PlacedInstance::Shape::tile) raw->sprite = &sprites_.get(placed->sprite);
+        Placement at;
+        try {
+            at = place(*placed, raw->sprite);
+        } catch (const DataError& e) {
+            throw DataError(object + ": " + e.what());
+        }
+        x = at.x, y = at.y;
+        raw->frame = at.frame;
+        raw->xscale = at.xscale;
+        raw->yscale = at.yscale;
+        raw->angle = at.angle;
+        raw->alpha = placed->values.number("alpha", 1);
+        raw->depth = int(placed->values.number("depth", raw->depth));
+        raw->visible = placed->visible;
+    }
     raw->x = raw->xstart = raw->xprevious = x;
     raw->y = raw->ystart = raw->yprevious = y;
     instances_.push_back(std::move(p));
     raw->create();
+    if (!placed || raw->removed_) return raw;
+    for (const auto& [name, value] : placed->values.all()) {
+        const Field* f = kind.field(name);
+        if (!f) continue;
+        try {
+            f->set(*raw, value);
+        } catch (const DataError& e) {
+            throw DataError(object + ": property " + name + " " + e.what());
+        }
+    }
     return raw;
 }
 
@@ -122,7 +196,7 @@ std::vector<Instance*> Game::in_rect(const Kind& k, const Rect& r) const {
 bool Game::place_free(const Instance& self, double px, double py) const {
     const Rect box = self.bbox_at(px, py);
     for (const auto& i : instances_) {
-        if (i->removed_ || i.get() == &self || !i->kind_->flags.solid) continue;
+        if (i->removed_ || i.get() == &self || !i->kind_->defaults.solid) continue;
         if (box.overlaps(i->bbox())) return false;
     }
     return true;
@@ -136,7 +210,19 @@ Instance* Game::find_id(int id) const {
 
 // ---------------------------------------------------------------- the loop
 
+void Game::claim_touch_at(double screen_x, double screen_y) {
+    // Buttons that overlap: the one drawn on top takes the touch.
+    const Instance* owner = nullptr;
+    for (const auto& i : instances_)
+        if (!i->removed_ && i->claims_touch(screen_x, screen_y) && (!owner || i->depth <= owner->depth))
+            owner = i.get();
+    input_.claimed = owner != nullptr;
+    touch_owner_ = owner ? owner->id_ : 0;
+}
+
 void Game::apply_input() {
+    // A claimed touch stays claimed, even after its button has gone, until the finger lifts.
+    if (!input_.held) input_.claimed = false;
     input_.pressed = input_.released = false;
     input_.back = input_.space = input_.t = false;
     for (const InputEvent& e : pending_input_) {
@@ -145,6 +231,7 @@ void Game::apply_input() {
                 input_.pressed = input_.held = true;
                 input_.x = input_.press_x = e.x;
                 input_.y = input_.press_y = e.y;
+                claim_touch_at(e.x, e.y);
                 break;
             case InputEvent::Type::move:
                 input_.x = e.x;
@@ -190,20 +277,34 @@ void Game::step() {
     const double vx = view.x, vy = view.y;
     if (input_.pressed)
         each([&](Instance& i) {
+            i.finger_on_ = false;
+            if (!hears_touch(i)) return;
             i.touch_press();
-            if (!i.removed_ && i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) i.press_on();
+            if (i.removed_ || !i.bbox().contains(input_.press_x + vx, input_.press_y + vy)) return;
+            i.finger_on_ = true;
+            i.press_on();
         });
-    if (input_.held) each([](Instance& i) { i.touch_hold(); });
+    if (input_.held)
+        each([&](Instance& i) {
+            if (hears_touch(i)) i.touch_hold();
+        });
     if (input_.released)
         each([&](Instance& i) {
+            if (!hears_touch(i)) return;
             i.touch_release();
             if (!i.removed_ && i.bbox().contains(input_.release_x + vx, input_.release_y + vy)) i.release_on();
         });
     each([&](Instance& i) {
+        // Boxes follow the pointer even when the touch is not theirs to hear, so no stale leave
+        // fires once it ends.
         const bool inside = i.bbox().contains(input_.x + vx, input_.y + vy);
         const bool was = i.pointer_inside_;
         i.pointer_inside_ = inside;
-        if (was && !inside) i.pointer_leave();
+        if (!input_.held) i.finger_on_ = false;
+        if (was && !inside) {
+            i.finger_on_ = false;
+            if (hears_touch(i)) i.pointer_leave();
+        }
     });
     if (input_.back) each([](Instance& i) { i.key_back(); });
     if (input_.space) each([](Instance& i) { i.key_space(); });
@@ -261,6 +362,8 @@ void Game::step() {
     if (scene_change_pending_) {
         scene_change_pending_ = false;
         const std::string next = pending_scene_;
+        // A scene whose data is bad is found before the one running ends, so the game stays where it was.
+        checked_scene_data(next);
         leave_scene();
         enter_scene(next);
     }
@@ -274,7 +377,7 @@ void Game::dispatch_contacts() {
     // Instances without a body meet others by their boxes, where their kind asks for it.
     std::set<std::pair<int, int>> seen;
     for (const auto& a : instances_) {
-        if (a->removed_ || !a->kind_->flags.box_contacts) continue;
+        if (a->removed_ || !a->kind_->defaults.box_contacts) continue;
         const Rect ra = a->bbox();
         for (const auto& b : instances_) {
             if (b.get() == a.get() || b->removed_ || (a->body_ && b->body_)) continue;
@@ -341,7 +444,7 @@ void Game::goto_scene(const std::string& scene) {
 }
 
 void Game::change_scene_now(const std::string& scene) {
-    scenes_.get(scene);
+    checked_scene_data(scene);
     // A change the old scene asked for would otherwise fire at the end of the next step and undo this one.
     scene_change_pending_ = false;
     leave_scene();
@@ -353,6 +456,13 @@ void Game::goto_next_scene() {
 }
 
 void Game::restart_scene() { goto_scene(scene_); }
+
+void Game::end_run() {
+    if (scene_.empty()) return;
+    scene_change_pending_ = false;
+    leave_scene();
+    scene_.clear();
+}
 
 void Game::leave_scene() {
     each([](Instance& i) { i.scene_end(); });
@@ -369,8 +479,7 @@ void Game::leave_scene() {
 
 void Game::enter_scene(const std::string& name) {
     const SceneDef& def = scenes_.get(name);
-    static const SceneData kEmpty{};
-    const SceneData& data = def.file.empty() ? kEmpty : scenes_.data(def);
+    const SceneData& data = checked_scene_data(name);
     scene_ = name;
     scene_w_ = data.width;
     scene_h_ = data.height;
@@ -382,30 +491,13 @@ void Game::enter_scene(const std::string& name) {
         Background& b = backgrounds[k];
         b = Background{};
         if (l.sprite.empty()) continue;
-        b.sprite = sprites_.find(l.sprite);
-        if (!b.sprite) throw DataError(def.file + ": background layer " + std::to_string(k) + " names unknown sprite " + l.sprite);
+        b.sprite = &sprites_.get(l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }
-    for (const PlacedInstance& p : data.instances) {
-        const Kind* kind = kinds_.find(p.kind);
-        if (!kind || !kind->make) throw DataError(def.file + ": unknown kind " + p.kind);
-        std::unique_ptr<Instance> inst = kind->make();
-        Instance* raw = inst.get();
-        raw->game_ = this;
-        raw->kind_ = kind;
-        raw->id_ = next_id_++;
-        raw->x = raw->xstart = raw->xprevious = p.x;
-        raw->y = raw->ystart = raw->yprevious = p.y;
-        raw->frame = p.values.number("frame", 0);
-        raw->xscale = p.values.number("xscale", 1);
-        raw->yscale = p.values.number("yscale", 1);
-        raw->angle = p.values.number("angle", 0);
-        raw->alpha = p.values.number("alpha", 1);
-        instances_.push_back(std::move(inst));
-        raw->create();
-        if (!raw->removed_) raw->apply(p.values);
-    }
+    const std::string where = name + " (" + def.file + ")";
+    for (const PlacedInstance& p : data.instances) set_up(kinds_.get(p.kind), p.x, p.y, &p, where);
+    if (def.furniture) def.furniture(*this);
     if (def.creation_code) def.creation_code(*this);
     each([](Instance& i) { i.scene_start(); });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/globals.h"
 #include "engine/input.h"
@@ -50,6 +51,9 @@ public:
 
     KindRegistry& kinds() { return kinds_; }
     const KindRegistry& kinds() const { return kinds_; }
+    // The data every file is read from; set before anything is loaded.
+    const Assets& assets() const { return assets_; }
+    void set_assets(Assets assets) { assets_ = std::move(assets); }
     SceneTable& scenes() { return scenes_; }
     SpriteBank& sprites() { return sprites_; }
     const SpriteBank& sprites() const { return sprites_; }
@@ -115,6 +119,10 @@ public:
     // Between steps: scene end, then the new scene's start, now; any change already asked for is dropped.
     void change_scene_now(const std::string& scene);
     void goto_next_scene();
+    // The program is quitting in order (a closed window, the end of a scripted run): the scene
+    // ends as it would on a change, so whatever its end saves is saved. A kill is the only way out
+    // that skips it.
+    void end_run();
     void restart_scene();
     const std::string& scene_name() const { return scene_; }
     double scene_width() const { return scene_w_; }
@@ -130,10 +138,21 @@ public:
     RingEffects& rings() { return rings_; }
 
 private:
+    // The one way an instance comes to be: its kind's defaults, then what the scene file says of it
+    // (`scene` names the scene for faults), then create(), then the file's values into its fields.
+    Instance* set_up(const Kind& kind, double x, double y, const PlacedInstance* placed = nullptr,
+                     const std::string& scene = {});
     friend class Instance;
     void enter_scene(const std::string& name);
+    // The scene's data, loaded, with every kind, property and sprite it names known to the game;
+    // throws DataError otherwise.
+    const SceneData& checked_scene_data(const std::string& name);
+    void check_placed(const Kind& kind, const PlacedInstance& placed, const std::string& object) const;
     void leave_scene();
     void apply_input();
+    void claim_touch_at(double screen_x, double screen_y);
+    // Only the button that owns a claimed touch hears it; everyone hears a free one.
+    bool hears_touch(const Instance& i) const { return !input_.claimed || i.id_ == touch_owner_; }
     template <class F>
     void each(F&& f);
     void dispatch_contacts();
@@ -143,7 +162,8 @@ private:
     Platform& platform_;
     Random rng_;
     KindRegistry kinds_;
-    SceneTable scenes_;
+    Assets assets_;
+    SceneTable scenes_{assets_};
     SpriteBank sprites_;
     SoundBank sounds_;
     std::unique_ptr<GlobalTable> globals_;
@@ -159,6 +179,7 @@ private:
     bool scene_change_pending_ = false;
     double scene_w_ = kScreenW, scene_h_ = kScreenH;
     InputState input_;
+    int touch_owner_ = 0;  // id of the button the present touch belongs to, while input_.claimed
     std::vector<InputEvent> pending_input_;
     std::vector<std::unique_ptr<ParticleSystem>> particle_systems_;
     RingEffects rings_;

@@ -8,6 +8,11 @@ const GlobalTable::Entry* GlobalTable::find(const std::string& name) const {
     return nullptr;
 }
 
+void GlobalTable::add_entry(Entry e) {
+    if (find(e.name)) throw DataError("global exposed twice: " + e.name);
+    entries_.push_back(std::move(e));
+}
+
 std::optional<GlobalTable::Value> GlobalTable::get(const std::string& name) const {
     const Entry* e = find(name);
     if (!e) return std::nullopt;

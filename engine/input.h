@@ -20,6 +20,9 @@ struct InputState {
     double press_x = 0, press_y = 0;      // where this step's press was
     double release_x = 0, release_y = 0;  // where this step's release was
     bool back = false, space = false, t = false;
+    // This touch began on a button and is heard by that button alone; code that reads the touch
+    // state directly rather than through its handlers must leave it alone too.
+    bool claimed = false;
 };
 
 }  // namespace eng

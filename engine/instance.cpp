@@ -36,9 +36,12 @@ void Instance::set_sprite(const Sprite* s) { sprite = s; }
 
 int Instance::shown_frame() const {
     if (!sprite || sprite->frames() == 0) return 0;
-    long n = sprite->frames();
-    long f = long(std::floor(frame)) % n;
-    return int(f < 0 ? f + n : f);
+    const double n = sprite->frames();
+    // Wrapped while still a double: a frame index set from outside can be far beyond any integer.
+    if (!std::isfinite(frame)) return 0;
+    double f = std::fmod(std::floor(frame), n);
+    if (f < 0) f += n;
+    return int(f);
 }
 
 bool Instance::frame_reached(int k) const {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/kinds.h"
-#include "engine/properties.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -31,6 +30,10 @@ public:
     virtual void press_on() {}       // a press inside this instance's box
     virtual void release_on() {}     // a release inside this instance's box
     virtual void pointer_leave() {}  // the pointer moved out of this instance's box
+    // A button answers true for a screen point on it: a touch that begins there is the button's for
+    // its whole life, and only the button's handlers hear its press, its held steps and its release.
+    // Whatever plays under the button never learns that the finger was down.
+    virtual bool claims_touch(double /*screen_x*/, double /*screen_y*/) const { return false; }
     virtual void key_back() {}
     virtual void key_space() {}
     virtual void key_t() {}
@@ -42,8 +45,6 @@ public:
     virtual void scene_start() {}
     virtual void scene_end() {}
     virtual void removal() {}
-    // Creation values of a placed instance, applied right after create().
-    virtual void apply(const Properties& /*values*/) {}
     // Drawing must not change the game's state: headless runs skip it when nothing is looked at.
     virtual void draw(Canvas& c);         // world layer; default draws the sprite
     virtual void draw_screen(Canvas& c);  // the 1280×720 screen layer; default nothing
@@ -58,6 +59,9 @@ public:
     // True in the one step in which the shown frame first becomes k.
     bool frame_reached(int k) const;
     int shown_frame() const;
+    // A touch that began on this instance's box is still down and has not left it: what a button
+    // shows as pressed. Sliding back onto it does not press it again.
+    bool finger_on() const { return finger_on_; }
     void draw_self(Canvas& c);
 
     // Bounding box: the sprite's collision box, scaled and turned with the instance, axis-aligned.
@@ -106,6 +110,7 @@ private:
     int id_ = 0;
     bool removed_ = false;
     bool pointer_inside_ = false;
+    bool finger_on_ = false;
     double frame_before_ = -1;  // frame index before this step's animation advance
     std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool any_timer_ = false;  // lets the timer phase skip instances that never set one

@@ -4,13 +4,13 @@
 
 namespace eng {
 
-Kind& KindRegistry::add_kind(const std::string& name, const Kind* parent, KindFlags flags,
+Kind& KindRegistry::add_kind(const std::string& name, const Kind* parent, KindDefaults flags,
                              std::function<std::unique_ptr<Instance>()> make) {
     if (by_name_.count(name)) throw DataError("kind registered twice: " + name);
     auto k = std::make_unique<Kind>();
     k->name = name;
     k->parent = parent;
-    k->flags = flags;
+    k->defaults = flags;
     k->make = std::move(make);
     k->index = int(kinds_.size());
     Kind* raw = k.get();

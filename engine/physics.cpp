@@ -171,10 +171,12 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
     std::vector<b2PolygonShape> polygons;
     std::vector<b2CircleShape> circles;
     const float s = float(scale_);
+    double area_m2 = 0;
     for (const Shape& sh : shapes) {
         switch (sh.type) {
             case Shape::Type::Box: {
                 const ResolvedBox r = resolve_box(sh, sb, owner);
+                area_m2 += r.w * scale_ * r.h * scale_;
                 // Below this the solver's contact skin is larger than the shape itself.
                 if (r.w * scale_ < 2 * b2_linearSlop || r.h * scale_ < 2 * b2_linearSlop)
                     throw DataError(owner_name(owner) + ": body box too small");
@@ -193,6 +195,7 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
                     cy += sb.cy;
                 }
                 if (radius * scale_ < b2_linearSlop) throw DataError(owner_name(owner) + ": body circle too small");
+                area_m2 += b2_pi * radius * scale_ * radius * scale_;
                 b2CircleShape c;
                 c.m_radius = float(radius) * s;
                 c.m_p.Set(float(cx) * s, float(cy) * s);
@@ -206,9 +209,11 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
                 std::vector<b2Vec2> v;
                 v.reserve(sh.points.size());
                 for (auto [px, py] : sh.points) v.emplace_back(float(px) * s, float(py) * s);
+                const double twice = std::abs(twice_area(v));
                 // Box2D would quietly swap a degenerate polygon for a 2 m box.
-                if (std::abs(twice_area(v)) < 2 * b2_linearSlop * b2_linearSlop)
+                if (twice < 2 * b2_linearSlop * b2_linearSlop)
                     throw DataError(owner_name(owner) + ": body polygon has no area");
+                area_m2 += twice / 2;
                 b2PolygonShape p;
                 p.Set(v.data(), int32(v.size()));
                 polygons.push_back(p);
@@ -217,9 +222,13 @@ std::unique_ptr<Body> PhysicsWorld::make_body(Instance& owner, const BodyDef& de
         }
     }
 
+    // A mass stands in for the density over the shapes' area, worked out in double precision, so a
+    // mass reads exactly as the density a mission would have worked out by hand from its box.
+    const double density = def.mass > 0 ? def.mass / area_m2 : def.density;
+
     b2Body* b = world_->CreateBody(&bd);
     b2FixtureDef fd;
-    fd.density = float(def.density);
+    fd.density = float(density);
     fd.friction = float(def.friction);
     fd.restitution = float(def.restitution);
     fd.isSensor = def.sensor;

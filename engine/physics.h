@@ -43,6 +43,8 @@ struct BodyDef {
     Type type = Type::Dynamic;
     std::vector<Shape> shapes;  // empty: one box from the sprite's collision box
     double density = 0.5, friction = 0.2, restitution = 0.1;
+    // kg. Above 0 it stands for the density: the density becomes the mass over the shapes' area.
+    double mass = 0;
     double linear_damping = 0.1, angular_damping = 0.1;
     double gravity_scale = 1;  // 0 for bodies the game moves by setting position or velocity
     bool sensor = false, fixed_rotation = false, bullet = false, active = true;

@@ -18,7 +18,19 @@ std::string DesktopPlatform::language() {
     return code.substr(0, 2);
 }
 
-void DesktopPlatform::open_url(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void DesktopPlatform::open_url(const std::string& url) {
+    if (outside_ == Outside::note_only)
+        noted_urls_.push_back(url);
+    else
+        SDL_OpenURL(url.c_str());
+}
+
+void DesktopPlatform::share_text(const std::string& text) {
+    if (outside_ == Outside::note_only)
+        noted_shares_.push_back(text);
+    else
+        SDL_SetClipboardText(text.c_str());
+}
 
 void DesktopPlatform::minimize() {
     if (window_) SDL_MinimizeWindow(window_);

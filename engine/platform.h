@@ -6,8 +6,8 @@ struct SDL_Window;
 
 namespace eng {
 
-// What the device offers beyond the window. The desktop has no advertising service and no share
-// sheet: the game asks is_android() first and never calls them there.
+// What the device offers beyond the window. The desktop has no advertising service: the game asks
+// is_android() first and never calls it there.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -16,24 +16,38 @@ public:
     virtual std::string language() = 0;
     virtual void open_url(const std::string& url) = 0;
     virtual void minimize() = 0;
+    // The game asks to end (the menu's exit button on a desktop); the loop that runs it stops
+    // after the present step, and the scene ends in order.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
     virtual void share_text(const std::string& text) = 0;
     virtual void ads_init(const std::string& unit_id, const std::string& test_device) = 0;
     virtual void ads_load() = 0;
     virtual bool ads_ready() = 0;
     virtual void ads_show() = 0;
+
+private:
+    bool quit_requested_ = false;
 };
 
 // The desktop: language from SDL's preferred locales (or an override), addresses through SDL_OpenURL.
 class DesktopPlatform : public Platform {
 public:
-    explicit DesktopPlatform(std::string language_override = "") : override_(std::move(language_override)) {}
+    // Runs with no window (tests, tools, recordings replayed) must never start another program
+    // or touch the user's clipboard: there they only note what was asked for.
+    enum class Outside { act, note_only };
+    explicit DesktopPlatform(std::string language_override = "", Outside outside = Outside::act)
+        : override_(std::move(language_override)), outside_(outside) {}
+    const std::vector<std::string>& noted_urls() const { return noted_urls_; }
+    const std::vector<std::string>& noted_shares() const { return noted_shares_; }
     // The window to minimise; headless runs have none.
     void attach_window(SDL_Window* w) { window_ = w; }
     bool is_android() const override { return false; }
     std::string language() override;
     void open_url(const std::string& url) override;
     void minimize() override;
-    void share_text(const std::string&) override {}
+    // A desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.
+    void share_text(const std::string& text) override;
     void ads_init(const std::string&, const std::string&) override {}
     void ads_load() override {}
     bool ads_ready() override { return false; }
@@ -41,6 +55,8 @@ public:
 
 private:
     std::string override_;
+    Outside outside_;
+    std::vector<std::string> noted_urls_, noted_shares_;
     SDL_Window* window_ = nullptr;
 };
 

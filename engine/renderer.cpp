@@ -7,10 +7,34 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/file_writing.h"
+#include "engine/renderer_choice.h"
 
 namespace eng {
 
 namespace {
+// The encoder writes into memory first, so that the file itself is written by one checked path:
+// SDL_image does not report a failed close, and a full disk would leave an empty picture behind.
+size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 end_of_string(SDL_RWops* rw, Sint64 offset, int whence) {
+    const auto length = Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    return offset == 0 && whence != RW_SEEK_SET ? length : SDL_SetError("a PNG in memory is written in order");
+}
+
+bool encode_png(SDL_Surface* s, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &out;
+    rw->write = append_to_string;
+    rw->seek = end_of_string;
+    const bool ok = IMG_SavePNG_RW(s, rw, 0) == 0;
+    SDL_FreeRW(rw);
+    return ok;
+}
+
 // Text needs SDL_ttf; its start is counted, so every renderer starts and ends its own share.
 bool start_ttf() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
@@ -28,20 +52,48 @@ double pick_raster_scale(SDL_Window* w, SDL_Renderer* r) {
         ratio = std::max(ratio, std::min(double(desktop.w) / kScreenW, double(desktop.h) / kScreenH));
     return std::clamp(ratio, 1.0, 2.0);
 }
+constexpr Uint32 kSoftwareFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+constexpr Uint32 kAcceleratedFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+
+// The OpenGL renderer string of the context an OpenGL-based SDL renderer made current.
+std::string gl_renderer_of(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* create_renderer(SDL_Window* w) {
+    const char* env = SDL_getenv("BRINDAVO_RENDERER");
+    const RendererChoice choice = renderer_asked(env ? env : "");
+    if (choice.kind == RendererKind::software) return SDL_CreateRenderer(w, -1, kSoftwareFlags);
+    if (choice.kind == RendererKind::named) SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, kAcceleratedFlags);
+    if (r && choice.kind == RendererKind::accelerated && is_software_gl(gl_renderer_of(r))) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    return r ? r : SDL_CreateRenderer(w, -1, kSoftwareFlags);
+}
+
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites) {
+std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites, const FontFiles& fonts) {
     std::unique_ptr<Renderer> out(new Renderer());
     out->ttf_started_ = start_ttf();
     out->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out->surface_) throw std::runtime_error(std::string("frame surface: ") + SDL_GetError());
     out->renderer_ = SDL_CreateSoftwareRenderer(out->surface_);
     if (!out->renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
-    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, 1.0, out->surface_);
+    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, fonts, 1.0, out->surface_);
     return out;
 }
 
-std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std::string& title) {
+std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const FontFiles& fonts,
+                                           const std::string& title) {
     std::unique_ptr<Renderer> out(new Renderer());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("video: ") + SDL_GetError());
@@ -50,11 +102,7 @@ std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std:
     out->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
                                     kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!out->window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
-    out->renderer_ = SDL_CreateRenderer(
-        out->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!out->renderer_)
-        out->renderer_ =
-            SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    out->renderer_ = create_renderer(out->window_);
     if (!out->renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(out->renderer_, kScreenW, kScreenH);
 
@@ -64,7 +112,7 @@ std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const std:
     if (!out->frame_) throw std::runtime_error(std::string("frame texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(out->frame_, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(out->renderer_, out->frame_);
-    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, scale);
+    out->canvas_ = std::make_unique<Canvas>(out->renderer_, sprites, fonts, scale);
     return out;
 }
 
@@ -107,10 +155,12 @@ SDL_Surface* Renderer::read_frame() const {
 
 bool Renderer::screenshot(const std::string& path, std::string* error) {
     SDL_Surface* s = read_frame();
-    const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok && error) *error = path + ": " + SDL_GetError();
+    std::string png;
+    const bool encoded = s && encode_png(s, png);
     if (s) SDL_FreeSurface(s);
-    return ok;
+    const std::string why = encoded ? write_whole_file(path, png) : path + ": " + SDL_GetError();
+    if (!why.empty() && error) *error = why;
+    return why.empty();
 }
 
 void Renderer::toggle_fullscreen() {

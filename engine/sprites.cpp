@@ -1,12 +1,15 @@
 #include "engine/sprites.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/assets.h"
 
 namespace fs = std::filesystem;
 
@@ -74,36 +77,37 @@ bool svg_size(const std::string& path, int& w, int& h) {
     return w > 0 && h > 0;
 }
 
-void SpriteBank::scan(const std::string& root) {
-    if (!fs::exists(root)) return;
-    std::vector<fs::path> folders;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const fs::path& p = it->path();
-        if (!it->is_directory()) continue;
-        std::string leaf = p.filename().string();
-        if (leaf.starts_with("build") || leaf.starts_with(".")) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        if (p.parent_path().filename() == "art") {
-            folders.push_back(p);
-            it.disable_recursion_pending();
-        }
-    }
-    std::sort(folders.begin(), folders.end());
-    for (const auto& f : folders) load_folder(f.filename().string(), f.string());
+void SpriteBank::load(const Assets& assets, const std::vector<std::string>& files) {
+    std::map<std::string, std::vector<std::string>> by_folder;  // sorted, so the order is the same everywhere
+    for (const std::string& f : files) by_folder[fs::path(f).parent_path().string()].push_back(f);
+    for (const auto& [folder, in_folder] : by_folder) load_sprite(assets, folder, in_folder);
 }
 
-void SpriteBank::load_folder(const std::string& name, const std::string& folder) {
+void SpriteBank::load_sprite(const Assets& assets, const std::string& folder,
+                             const std::vector<std::string>& files) {
+    const std::string name = fs::path(folder).filename().string();
     if (by_name_.count(name))
         throw DataError("sprite " + name + " defined twice: " + by_name_[name]->folder + " and " + folder);
     auto s = std::make_unique<Sprite>();
     s->name = name;
     s->folder = folder;
-    for (int i = 0;; ++i) {
-        fs::path f = fs::path(folder) / (std::to_string(i) + ".svg");
-        if (!fs::exists(f)) break;
-        s->frame_files.push_back(f.string());
+    std::map<int, std::string> frames;
+    std::string meta;
+    for (const std::string& f : files) {
+        const fs::path p(f);
+        const std::string stem = p.stem().string();
+        if (p.filename() == "sprite.json")
+            meta = f;
+        else if (p.extension() == ".svg" && !stem.empty() && stem.size() <= 4 &&
+                 std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            frames[std::stoi(stem)] = assets.path(f);
+        else
+            throw DataError(f + ": neither a frame N.svg nor sprite.json");
+    }
+    for (const auto& [index, file] : frames) {
+        if (index != s->frames())
+            throw DataError(folder + ": frame " + std::to_string(s->frames()) + ".svg is missing");
+        s->frame_files.push_back(file);
     }
     if (s->frame_files.empty()) throw DataError(folder + ": sprite has no frame 0.svg");
     if (!svg_size(s->frame_files[0], s->width, s->height))
@@ -111,10 +115,9 @@ void SpriteBank::load_folder(const std::string& name, const std::string& folder)
     s->xorigin = s->width / 2.0;
     s->yorigin = s->height / 2.0;
     s->box = {0, 0, double(s->width), double(s->height)};
-    fs::path meta = fs::path(folder) / "sprite.json";
-    if (fs::exists(meta)) {
+    if (!meta.empty()) {
         try {
-            std::ifstream in(meta);
+            std::ifstream in(assets.path(meta));
             nlohmann::json j = nlohmann::json::parse(in);
             if (j.contains("origin")) {
                 s->xorigin = j["origin"].at(0).get<double>();
@@ -126,7 +129,7 @@ void SpriteBank::load_folder(const std::string& name, const std::string& folder)
                           b.at(3).get<double>()};
             }
         } catch (const nlohmann::json::exception& e) {
-            throw DataError(meta.string() + ": " + e.what());
+            throw DataError(meta + ": " + e.what());
         }
     }
     by_name_[name] = s.get();

@@ -20,19 +20,22 @@ struct Sprite {
     int frames() const { return int(frame_files.size()); }
 };
 
-// Every sprite of the game, found by scanning the art folders: <anything>/art/<sprite name>/
-// holding 0.svg, 1.svg, … and an optional sprite.json {"origin": [x, y], "box": [l, t, r, b]}.
-// Without sprite.json the origin is the centre and the box is the whole image.
+class Assets;
+
+// Every sprite of the game, each a folder <sprite name>/ of data files holding 0.svg, 1.svg, … and
+// an optional sprite.json {"origin": [x, y], "box": [l, t, r, b]}. Without sprite.json the origin
+// is the centre and the box is the whole image.
 class SpriteBank {
 public:
-    // Adds every sprite under root; throws DataError naming the folder on a fault or a duplicate.
-    void scan(const std::string& root);
+    // Adds the sprites whose files are `files` (data names in `assets`, as the manifest lists
+    // them); throws DataError naming the folder on a fault, a gap in the frames or a duplicate.
+    void load(const Assets& assets, const std::vector<std::string>& files);
     const Sprite* find(std::string_view name) const;
     const Sprite& get(std::string_view name) const;  // throws DataError when missing
     const std::vector<std::unique_ptr<Sprite>>& all() const { return sprites_; }
 
 private:
-    void load_folder(const std::string& name, const std::string& folder);
+    void load_sprite(const Assets& assets, const std::string& folder, const std::vector<std::string>& files);
     std::vector<std::unique_ptr<Sprite>> sprites_;
     std::unordered_map<std::string, Sprite*> by_name_;
 };

@@ -14,12 +14,9 @@
 namespace {
 constexpr int kTypingTimer = 0;
 constexpr double kDropImpulse = 10;  // N·s down, when the hub is built fresh
-constexpr int kDepth = -10;          // over the blocks, which pass behind it as they drop in
 }  // namespace
 
 void animacion_menu::create() {
-    set_sprite("spr_animacion_menu");
-    depth = kDepth;
     set_typing_timer();
     eng::BodyDef def;
     def.fixed_rotation = true;

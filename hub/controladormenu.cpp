@@ -5,8 +5,11 @@
 #include "core/globals.h"
 #include "engine/game.h"
 #include "hub/animacion_menu.h"
+#include "hub/boton_atras.h"
 #include "hub/hub_layout.h"
 #include "hub/juego1.h"
+#include "kit/sound_once.h"
+#include "kit/view_shake.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ void controladormenu::scene_start() {
     if (gl.abroeljuego == 1) build_fresh();
     else restore();
     drop_unreachable_win();
+    place_back_button(game());
 }
 
 void controladormenu::read_progress() {
@@ -98,14 +102,12 @@ void controladormenu::shake() {
     eng::Game& g = game();
     const Globals& gl = G(g);
     if (gl.juegogano > 0) {
-        g.view.x = xxv + g.rng().range(-kShake, kShake);
-        g.view.y = yyv + g.rng().range(-kShake, kShake);
+        kit::shake_view(g, xxv, yyv, kShake);
         // Started again whenever it ends, so the rumble lasts as long as the shake.
-        if (gl.sonido == 1 && !g.sounds().playing("snd_terr42")) g.sounds().play("snd_terr42");
+        kit::play_if_quiet(g, "snd_terr42");
         return;
     }
-    g.view.x = xxv;
-    g.view.y = yyv;
+    kit::rest_view(g, xxv, yyv);
     if (g.sounds().playing("snd_terr42")) g.sounds().stop("snd_terr42");
 }
 

@@ -14,8 +14,6 @@ constexpr double kTextDrop = 82;  // the text's top edge lies this far above the
 }  // namespace
 
 void ganotodo::create() {
-    set_sprite("spr_ganotodo");
-    depth = -100;
     xscale = yscale = kScale;
     const Globals& gl = G(*this);
     // The song follows the music switch alone: a player who silenced the effects still hears it.

@@ -27,8 +27,6 @@ constexpr double kColumnSlack = 0.01;
 
 void juego1::create() {
     mix = x;
-    set_sprite("spr_iconos_juegos");
-    anim_speed = 0;
     eng::BodyDef def;
     def.fixed_rotation = true;
     def.density = 1;
@@ -94,11 +92,14 @@ void juego1::press_on() {
 void juego1::pointer_leave() { grow(false); }
 
 void juego1::release_on() {
-    if (!has_mission() || G(*this).juegogano != 0 || xscale <= 1) return;
+    const bool picked = xscale > 1;
+    // Whether or not it leads anywhere, the block lets go with the finger: one left enlarged would
+    // look chosen.
+    grow(false);
+    if (!picked || !has_mission() || G(*this).juegogano != 0) return;
     const std::string scene = mission_scene();
     // Until every mission exists, a block whose mission is not in the game stays where it is.
     if (!game().scenes().find(scene)) return;
     play_sound(game(), "snd_seleccionjuego");
-    grow(false);
     game().goto_scene(scene);
 }

@@ -5,8 +5,6 @@
 #include "hub/hub_layout.h"
 
 void solido2::create() {
-    set_sprite("spr_solido2");
-    depth = -9;  // the blocks drop in from behind it, as from behind the bar it carries
     eng::BodyDef def;
     def.type = eng::BodyDef::Type::Static;
     def.friction = 0.6;

@@ -3,24 +3,21 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
+#include "kit/sound_once.h"
 
 void humo_mesa::create() {
-    set_sprite("spr_humo1");
     eng::Random& rng = game().rng();
     anim_speed = rng.range(0.1, 0.4);
     xscale = yscale = rng.range(1, 2);
 }
 
 void explosion::create() {
-    set_sprite("spr_explosion");
-    anim_speed = 0.2;
     xscale = yscale = 3;
     const char* const kBlast = "snd_explosion_8bit";
-    if (G(*this).algo == 0 && !game().sounds().playing(kBlast)) play_sound(game(), kBlast);
+    if (kit::play_runs(*this)) kit::play_if_quiet(game(), kBlast);
 }
 
 void golpesuelo::create() {
-    set_sprite("spr_golpesuelo");
-    anim_speed = 0.2;
     play_sound(game(), "snd_golpesuelo");
 }

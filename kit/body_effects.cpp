@@ -24,7 +24,6 @@ void turn_body_at_random(eng::Instance& e) { e.body().set_rotation(e.game().rng(
 }  // namespace
 
 void particulas::create() {
-    set_sprite("spr_piedra1");
     xscale = yscale = game().rng().range(0.7, 1);
     kit::give_debris_body(*this, kChunk);
     turn_body_at_random(*this);
@@ -33,7 +32,6 @@ void particulas::create() {
 void particulas::step() { fade_out(*this, 0.04); }
 
 void particulaclasica::create() {
-    set_sprite("spr_chispa1");
     kit::give_debris_body(*this, kSpark);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 0.01);
@@ -41,8 +39,6 @@ void particulaclasica::create() {
 void particulaclasica::step() { fade_out(*this, 0.02); }
 
 void particulasfondo::create() {
-    set_sprite("spr_piedra2");
-    depth = 50;  // behind the mission's own objects, which sit at depth 0
     DebrisBody behind = kChunk;
     behind.hits_scene = false;
     kit::give_debris_body(*this, behind);
@@ -51,21 +47,18 @@ void particulasfondo::create() {
 void particulasfondo::step() { fade_out(*this, 0.04); }
 
 void particulaslentas::create() {
-    set_sprite("spr_piedra3");
     kit::give_debris_body(*this, kChunk);
     kit::random_impulse(*this, 0.2);
 }
 void particulaslentas::step() { fade_out(*this, 0.04); }
 
 void gotaagua_42::create() {
-    set_sprite("spr_salpicadura1");
     kit::give_debris_body(*this, kDrop);
     kit::random_impulse(*this, 0.02);
 }
 void gotaagua_42::step() { fade_out(*this, 0.04); }
 
 void particulasmaslentas::create() {
-    set_sprite("spr_astilla1");
     kit::give_debris_body(*this, kChunk);
     turn_body_at_random(*this);
     kit::random_impulse(*this, 0.1);

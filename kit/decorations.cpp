@@ -8,9 +8,7 @@ bool play_runs(const eng::Instance& i) { return G(i).algo == 0; }
 }  // namespace
 
 void nuevasnubes::create() {
-    set_sprite("spr_nuevasnubes");
     eng::Random& rng = game().rng();
-    anim_speed = 0;
     frame = rng.irange(0, 2);
     xscale = yscale = rng.range(0.6, 1);
     velocidad = rng.range(0.5, 1.5);
@@ -26,17 +24,12 @@ void nuevasnubes::step() {
 }
 
 void fuego::create() {
-    set_sprite("spr_fuego");
-    depth = 1;
     frame = game().rng().irange(0, 3);
-    anim_speed = 0.1;
 }
 
-void fuego::step() { anim_speed = play_runs(*this) ? 0.1 : 0; }
+void fuego::step() { anim_speed = play_runs(*this) ? kind().defaults.anim_speed : 0; }
 
 void antorcha::create() {
-    set_sprite("spr_antorcha");
-    depth = 1;
     anim_speed = game().rng().range(0.15, 0.25);
 }
 

@@ -1,19 +1,17 @@
 #include "kit/mission_clocks.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/globals.h"
 #include "engine/canvas.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
 
 namespace {
 constexpr int kStepsPerTick = 60;
 }  // namespace
 
 void mission_clock::create() {
-    set_sprite("spr_reloj");
-    anim_speed = 0;
     tiempo = rules_.seconds;
     alpha = 0.5;
     set_timer(0, rules_.first_tick);
@@ -21,7 +19,7 @@ void mission_clock::create() {
 
 void mission_clock::timer(int index) {
     if (index != 0) return;
-    const bool play_runs = G(*this).algo == 0;
+    const bool play_runs = kit::play_runs(*this);
     if (rules_.zero == ClockZero::late) {
         if (play_runs) {
             if (tiempo > 0) tiempo -= 1;
@@ -46,7 +44,7 @@ void mission_clock::act_at_zero() {
 }
 
 void mission_clock::draw_screen(eng::Canvas& c) {
-    if (G(*this).algo != 0) return;  // hidden under every overlay
+    if (!kit::play_runs(*this)) return;  // hidden under every overlay
     draw_self(c);
     eng::TextStyle style;
     style.halign = eng::HAlign::center;
@@ -54,18 +52,4 @@ void mission_clock::draw_screen(eng::Canvas& c) {
     style.color = eng::kBlack;
     style.alpha = 0.5;
     c.text(eng::FontId::font0, x, y, std::to_string(int(tiempo)), style);
-}
-
-bool reloj_juego49::may_count() const {
-    const eng::Kind* sight_kind = game().kinds().find("mira_49");
-    const eng::Instance* sight = sight_kind ? game().first(*sight_kind) : nullptr;
-    const auto* gate = dynamic_cast<const clock_gate*>(sight);
-    return gate && gate->empezo == 1;
-}
-
-void reloj_juego50_ganar::step() {
-    Globals& gl = G(*this);
-    gl.puntajeparcial = gl.puntajej[50];
-    // In hundredths the sum is exact, so 25 seconds left is a true tie (4.5), rounded up to 5.
-    gl.puntajej[50] = std::round((1000 - 22 * tiempo) / 100);
 }

@@ -26,7 +26,7 @@ public:
 
 protected:
     explicit mission_clock(ClockRules rules) : rules_(rules) {}
-    // Whether a tick during play may take a second off.
+    // The gate hook: whether a tick during play may take a second off.
     virtual bool may_count() const { return true; }
 
 private:
@@ -68,25 +68,13 @@ public:
     reloj_juego46() : mission_clock({60, 60, ClockZero::prompt, ClockOutcome::lose}) {}
 };
 
-// What the gated clock waits for: mission 49's sight `mira_49` derives from this and sets
-// `empezo` to 1 at the player's first press.
-struct clock_gate {
-    double empezo = 0;
-    virtual ~clock_gate() = default;
-};
-
-// Counts only once the sight has started moving.
-class reloj_juego49 : public mission_clock {
-public:
-    reloj_juego49() : mission_clock({30, 60, ClockZero::prompt, ClockOutcome::lose}) {}
-
-protected:
-    bool may_count() const override;
-};
-
-// Survive to the end: the score climbs from 0 with 45 seconds left to 10 with none.
-class reloj_juego50_ganar : public mission_clock {
-public:
-    reloj_juego50_ganar() : mission_clock({45, 60, ClockZero::prompt, ClockOutcome::win}) {}
-    void step() override;
-};
+// Clocks with a rule of their own are the mission's: it derives from mission_clock with its rules
+// and fills in the hooks, a gate on counting (may_count) or a score that follows the time left
+// (step), and registers the kind itself:
+//
+//   class reloj_juego49 : public mission_clock {
+//   public:
+//       reloj_juego49() : mission_clock({30, 60, ClockZero::prompt, ClockOutcome::lose}) {}
+//   protected:
+//       bool may_count() const override;  // once the sight has started moving
+//   };

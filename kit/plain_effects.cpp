@@ -9,23 +9,19 @@ using kit::fade_out;
 namespace {
 void scale_both(eng::Instance& i, double s) { i.xscale = i.yscale = s; }
 
-// Both loose chips: stopped on their first frame, turned and sized at random.
+// Both loose chips (stopped on their first frame by their kind): turned and sized at random.
 void dress_loose_chip(eng::Instance& chip, double max_scale) {
     eng::Random& rng = chip.game().rng();
-    chip.set_sprite("spr_humo1");
-    chip.anim_speed = 0;
     scale_both(chip, rng.range(0.1, max_scale));
     chip.angle = rng.range(0, 360);
 }
 }  // namespace
 
 void brillo::create() {
-    set_sprite("spr_brillo");
     scale_both(*this, game().rng().range(0.2, 1));
 }
 void brillo::step() { fade_out(*this, 0.05); }
 
-void particulas_tiro::create() { set_sprite("spr_salpicadura2"); }
 void particulas_tiro::step() { fade_out(*this, 0.04); }
 
 void particulas_sinfisica::create() { dress_loose_chip(*this, 1.5); }
@@ -34,7 +30,6 @@ void particulas_sinfisica::step() { fade_out(*this, 0.08); }
 void particulas_sinf_menor::create() { dress_loose_chip(*this, 1); }
 void particulas_sinf_menor::step() { fade_out(*this, 0.08); }
 
-void particula_sube::create() { set_sprite("spr_burbuja"); }
 void particula_sube::step() {
     y -= 6;
     fade_out(*this, 0.005);

@@ -12,7 +12,6 @@ public:
 // Shot debris (the water thrown on a fire): no motion of its own.
 class particulas_tiro : public eng::Instance {
 public:
-    void create() override;
     void step() override;
 };
 
@@ -33,7 +32,6 @@ public:
 // A bubble or glow that rises 6 units a step and slowly fades.
 class particula_sube : public eng::Instance {
 public:
-    void create() override;
     void step() override;
     void outside_scene() override { destroy(); }
 };

@@ -9,16 +9,19 @@
 #include "missions/mission05/mission05.h"
 #include "missions/mission06/mission06.h"
 
-// One line per mission, in number order; each mission's header declares its two functions.
+// One line per mission, in number order; each mission's header declares its functions.
 
 std::span<const MissionEntry> mission_table() {
     static const std::vector<MissionEntry> kMissions = {
-        {1, register_mission01, room_juego1_creation},
-        {2, register_mission02, room_juego2_creation},
-        {3, register_mission03, room_juego3_creation},
-        {4, register_mission04, room_juego4_creation},
-        {5, register_mission05, room_juego5_creation},
-        {6, register_mission06, room_juego6_creation},
+        {.number = 1, .register_kinds = register_mission01},
+        {.number = 2, .register_kinds = register_mission02},
+        {.number = 3, .register_kinds = register_mission03},
+        {.number = 4, .register_kinds = register_mission04},
+        {.number = 5, .register_kinds = register_mission05},
+        {.number = 6,
+         .register_kinds = register_mission06,
+         .declare_globals = declare_mission06_globals,
+         .creation_code = room_juego6_creation},
     };
     return kMissions;
 }

@@ -5,10 +5,15 @@
 
 #include "engine/game.h"
 
+// Every mission scene has the score lamps and the pause and menu buttons without asking for them;
+// an entry names only what the mission has of its own.
 struct MissionEntry {
-    int number;                                       // N of room_juegoN
-    void (*register_kinds)(eng::KindRegistry& kinds);  // the mission's object kinds
-    void (*creation_code)(eng::Game& g);              // runs after the scene's placed instances
+    int number = 0;                                              // N of room_juegoN
+    void (*register_kinds)(eng::KindRegistry& kinds) = nullptr;  // the mission's object kinds
+    // Its own globals (`table.add_block<…>()`), shown and set by name like the shared ones; none: nullptr.
+    void (*declare_globals)(eng::GlobalTable& table) = nullptr;
+    // Runs after the scene's placed instances and the shared furniture; none: nullptr.
+    void (*creation_code)(eng::Game& g) = nullptr;
 };
 
 std::span<const MissionEntry> mission_table();

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> kPhrasesEs = {
-    "INCREIBLE!",        "ERES EL AMO!",   "TIENES TALENTO!", "ERES EL REY!",
-    "ERES QUIEN MANDA!", "IMPRESIONANTE!", "VAS BIEN!"};
+    "¡INCREÍBLE!",        "¡ERES EL AMO!",   "¡TIENES TALENTO!", "¡ERES EL REY!",
+    "¡ERES QUIEN MANDA!", "¡IMPRESIONANTE!", "¡VAS BIEN!"};
 constexpr std::array<std::string_view, 7> kPhrasesEn = {
     "AWESOME!", "AMAZING!", "YOU ARE THE BEST!", "WELL DONE!", "RIGHT ON!", "MAJESTIC!", "PERFECT!"};
 
@@ -27,7 +27,6 @@ void animacion_escribir_win::set_typing_timer() {
 }
 
 void animacion_escribir_win::create() {
-    set_sprite("spr_animacion_escribir_win");
     frase = game().rng().irange(1, 7);
     set_typing_timer();
 }

@@ -16,7 +16,7 @@ constexpr double kSlide = 16;
 // to another screen) there is nothing to brief, and an empty briefing still goes with a release.
 Briefing briefing_of_scene(const eng::Game& g) {
     const int n = mission_number(g.scene_name());
-    return n == 0 ? Briefing{} : load_briefing(briefings_path(), n);
+    return n == 0 ? Briefing{} : load_briefing(briefings_path(g.assets()), n);
 }
 
 // Each part of the briefing goes as soon as tuto falls, whoever lowered it.
@@ -29,8 +29,6 @@ bool briefing_over(const eng::Instance& self) {
 // ---------------------------------------------------------------- title
 
 void titulo_tuto::create() {
-    depth = -101;
-    set_sprite("spr_titulo_tuto");
     begin_typing(briefing_of_scene(game()).title);
     set_timer(0, 1);
     game().create<explicativo>(640, y + 140);
@@ -60,8 +58,6 @@ void titulo_tuto::draw_screen(eng::Canvas& c) {
 // ---------------------------------------------------------------- panel
 
 void explicativo::create() {
-    depth = -100;
-    set_sprite("spr_explicativo");
     xscale = yscale = 1.3;
     begin_typing(briefing_of_scene(game()).panel(G(*this).idioma));
     set_timer(0, 1);
@@ -90,11 +86,6 @@ void explicativo::draw_screen(eng::Canvas& c) {
 }
 
 // ---------------------------------------------------------------- button
-
-void ok::create() {
-    depth = -101;
-    set_sprite("spr_ok");
-}
 
 void ok::step() {
     if (briefing_over(*this)) {

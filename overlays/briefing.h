@@ -25,10 +25,12 @@ public:
 
 class ok : public eng::Instance {
 public:
-    void create() override;
     void step() override;
     void touch_press() override;
     void touch_release() override;
+    bool claims_touch(double screen_x, double screen_y) const override {
+        return bbox().contains(screen_x, screen_y);
+    }
     void draw(eng::Canvas&) override {}
     void draw_screen(eng::Canvas& c) override;
 };

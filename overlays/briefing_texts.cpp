@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "build_config.h"
 #include "core/saved_files.h"
 #include "engine/json_file.h"
 #include "engine/types.h"
@@ -36,8 +35,8 @@ Briefing read_entry(const json& entry, const std::string& path, size_t index) {
 
 }  // namespace
 
-std::string briefings_path() {
-    return std::string(eng::build::kSourceDir) + "/assets/texts/briefings.json";
+std::string briefings_path(const eng::Assets& data) {
+    return data.path("assets/texts/briefings.json");
 }
 
 std::vector<Briefing> load_briefings(const std::string& path) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
+
 struct Briefing {
     int n = 0;          // the mission's number
     std::string title;  // shown in both languages
@@ -13,7 +15,7 @@ struct Briefing {
 };
 
 // The file the game ships.
-std::string briefings_path();
+std::string briefings_path(const eng::Assets& data);
 // Every briefing in the file, checked for form; throws DataError naming the file and the mission
 // (or the entry) at fault.
 std::vector<Briefing> load_briefings(const std::string& path);

@@ -16,7 +16,7 @@ void confirm_panel::set_typing_timer() {
 }
 
 void confirm_panel::create() {
-    settle("spr_confirmar");
+    settle();
     set_typing_timer();
     play_sound(game(), "snd_receso");
 }
@@ -36,10 +36,11 @@ void confirm_panel::step() {
         return;
     }
     slide();
-    yes_id = bring_button<yes>(yes_id, -kButtonSpread);
-    no_id = bring_button<no>(no_id, kButtonSpread);
-    carry(yes_id);
+    // Laid out like the reset screen's question: backing out on the left, giving up on the right.
+    no_id = bring_button<no>(no_id, -kButtonSpread);
+    yes_id = bring_button<yes>(yes_id, kButtonSpread);
     carry(no_id);
+    carry(yes_id);
 }
 
 void confirm_panel::draw_screen(eng::Canvas& c) {
@@ -47,18 +48,14 @@ void confirm_panel::draw_screen(eng::Canvas& c) {
 }
 
 std::string_view restart::question() const {
-    return G(*this).idioma == 0 ? "REINICIAR ?" : "RESTART?";
+    return G(*this).idioma == 0 ? "¿REINICIAR?" : "RESTART?";
 }
 
 std::string_view go_menu::question() const {
-    return G(*this).idioma == 0 ? "SALIR?" : "EXIT?";
+    return G(*this).idioma == 0 ? "¿SALIR?" : "EXIT?";
 }
 
 // ---------------------------------------------------------------- buttons
-
-void yes::create() {
-    settle("spr_yes");
-}
 
 void yes::act() {
     const double receso = G(*this).receso;
@@ -66,10 +63,6 @@ void yes::act() {
         game().restart_scene();
     else if (receso == 2)
         game().goto_scene(std::string(bv::kRoomHub));
-}
-
-void no::create() {
-    settle("spr_no");
 }
 
 void no::act() {

@@ -36,19 +36,13 @@ protected:
 
 // Confirms what the pause state asks for: 1 restarts the mission, 2 leaves for the hub.
 class yes : public pause_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
-    std::string_view label() const override { return spanish() ? "SI" : "YES"; }
+    std::string_view label() const override { return spanish() ? "SÍ" : "YES"; }
 };
 
 // Backs out: play goes on.
 class no : public pause_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return "NO"; }

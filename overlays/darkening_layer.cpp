@@ -3,6 +3,8 @@
 #include "engine/canvas.h"
 
 void draw_darkening_layer(eng::Canvas& c) {
-    // The square is a fifteenth of the screen wide and a tenth high, so these scales cover it.
-    c.sprite("spr_cubonegro", 0, 640, 360, 15, 10, 0, eng::kWhite, 0.7);
+    // A plain blended fill: the same picture as a stretched dark square, at a fraction of the
+    // cost, since no texture is sampled for the 900,000 pixels it covers.
+    constexpr eng::Color kShade{11, 10, 20};
+    c.rect({0, 0, eng::kScreenW, eng::kScreenH}, kShade, 0.7);
 }

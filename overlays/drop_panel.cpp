@@ -8,9 +8,7 @@ constexpr double kSlide = 10;
 constexpr double kRestLine = 322;  // from -200 it comes to rest at 330
 }  // namespace
 
-void drop_panel::settle(std::string_view sprite_name) {
-    set_sprite(sprite_name);
-    depth = -100;
+void drop_panel::settle() {
     xscale = 1.2;
     yscale = 1.5;
 }

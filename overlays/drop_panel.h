@@ -12,8 +12,9 @@ public:
     void draw(eng::Canvas&) override {}
 
 protected:
-    // Sprite, depth under its buttons, and the stretched panel shape they all share.
-    void settle(std::string_view sprite_name);
+    // The stretched panel shape they all share (their kinds give their sprites, and a depth under
+    // their buttons).
+    void settle();
     // Down 10 a step until it rests.
     void slide();
     // Holds one button of kind B, created at dx from the panel's centre if none of that kind is

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::array<const char*, 16> kTauntEs = {
     "ESMÉRATE MÁS",     "NO ES PARA CUALQUIERA", "NO PUDO SER",       "¿ES LO MEJOR QUE TIENES?",
-    "DEBERÍAS MEJORAR", "¿SOLO ESO PUEDES DAR?", "TE FALTA PRÁCTICA", "¡QUE DECEPCIÓN!",
-    "ESO FUE TRISTE",   "!ASÍ NO SE JUEGA!",     "TAL VEZ MAÑANA...", "ESO FUE VERGONZOSO",
+    "DEBERÍAS MEJORAR", "¿SOLO ESO PUEDES DAR?", "TE FALTA PRÁCTICA", "¡QUÉ DECEPCIÓN!",
+    "ESO FUE TRISTE",   "¡ASÍ NO SE JUEGA!",     "TAL VEZ MAÑANA...", "ESO FUE VERGONZOSO",
     "VAS MAL",          "ESTO NO ME GUSTA",      "¡ASÍ NO!",          "ESTO ES FRUSTRANTE"};
 constexpr std::array<const char*, 10> kTauntEn = {"YOU CAN DO BETTER!",
                                                   "THIS IS HORRIBLE!",
@@ -38,7 +38,7 @@ std::span<const char* const> taunt_phrases(double idioma) {
 // ---------------------------------------------------------------- panel
 
 void lose::create() {
-    settle("spr_lose");
+    settle();
     schedule_advertisement(*this, kAdvertisementTimer);
     set_timer(kTypingTimer, 1);
     // A mission may have sounded its own loss this very moment; once is enough.
@@ -69,7 +69,7 @@ void lose::draw_screen(eng::Canvas& c) {
 // ---------------------------------------------------------------- button
 
 void tryagain::create() {
-    settle("spr_tryagain", spanish() ? 1 : 0);
+    frame = spanish() ? 1 : 0;
 }
 
 void tryagain::step() {

@@ -4,6 +4,7 @@
 #include "core/scene_groups.h"
 #include "core/sound.h"
 #include "engine/canvas.h"
+#include "kit/play_state.h"
 #include "overlays/confirm_panels.h"
 
 namespace {
@@ -14,22 +15,22 @@ bool in_hub_or_menu(const eng::Game& g) {
 
 }  // namespace
 
-void mission_button::create() {
-    set_sprite("spr_boton_pausa");
-    anim_speed = 0;
-    frame = 0;
-    // Over the mission's own screen-space widgets, under every panel that comes down.
-    depth = -50;
+bool mission_button::answers() const {
+    return kit::play_runs(*this) && !in_hub_or_menu(game());
+}
+
+// While play stands still the buttons are inert and let the touch through: a release anywhere
+// must still dismiss the briefing.
+bool mission_button::claims_touch(double screen_x, double screen_y) const {
+    return answers() && bbox().contains(screen_x, screen_y);
 }
 
 void mission_button::touch_press() {
     const eng::InputState& in = game().input();
-    if (!bbox().contains(in.press_x, in.press_y)) return;
-    Globals& gl = G(*this);
-    if (gl.algo != 0 || in_hub_or_menu(game())) return;
+    if (!claims_touch(in.press_x, in.press_y)) return;
     play_sound(game(), "snd_click");
     frame = 1;
-    gl.receso = pause_state();
+    G(*this).receso = pause_state();
 }
 
 void mission_button::touch_release() {

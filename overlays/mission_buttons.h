@@ -7,15 +7,19 @@
 
 class mission_button : public eng::Instance {
 public:
-    void create() override;
     void touch_press() override;
     void touch_release() override;
+    bool claims_touch(double screen_x, double screen_y) const override;
     void draw(eng::Canvas&) override {}
     void draw_screen(eng::Canvas& c) override;
 
 protected:
     virtual double pause_state() const = 0;
     virtual int icon() const = 0;  // frame of spr_restart_y_menu
+
+private:
+    // Only while play runs, and never in the hub or the menu.
+    bool answers() const;
 };
 
 class boton_restart : public mission_button {
@@ -40,5 +44,5 @@ inline constexpr double kMissionButtonsY = 52;
 inline constexpr double kBotonRestartX = 1136;
 inline constexpr double kBotonMenuX = 1228;
 
-// Every mission scene calls this from its creation code.
+// The scene table gives every mission scene these two.
 void place_mission_buttons(eng::Game& g);

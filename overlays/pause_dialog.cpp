@@ -24,19 +24,19 @@ constexpr std::array<std::string_view, 13> kQuestionEn = {"",
                                                           "WHAT DO YOU WAN",
                                                           "WHAT DO YOU WANT?"};
 constexpr std::array<std::string_view, 14> kQuestionEs = {"",
-                                                          "Q",
-                                                          "QU",
-                                                          "QUE ",
-                                                          "QUE DE",
-                                                          "QUE DES",
-                                                          "QUE DESE",
-                                                          "QUE DESEA",
-                                                          "QUE DESEAS ",
-                                                          "QUE DESEAS H",
-                                                          "QUE DESEAS HAC",
-                                                          "QUE DESEAS HACE",
-                                                          "QUE DESEAS HACER",
-                                                          "QUE DESEAS HACER ?"};
+                                                          "¿Q",
+                                                          "¿QU",
+                                                          "¿QUÉ ",
+                                                          "¿QUÉ DE",
+                                                          "¿QUÉ DES",
+                                                          "¿QUÉ DESE",
+                                                          "¿QUÉ DESEA",
+                                                          "¿QUÉ DESEAS ",
+                                                          "¿QUÉ DESEAS H",
+                                                          "¿QUÉ DESEAS HAC",
+                                                          "¿QUÉ DESEAS HACE",
+                                                          "¿QUÉ DESEAS HACER",
+                                                          "¿QUÉ DESEAS HACER?"};
 
 constexpr double kButtonSpread = 384;
 constexpr int kResumeDelay = 5;
@@ -60,7 +60,7 @@ void que_quieres_hacer::set_typing_timer() {
 }
 
 void que_quieres_hacer::create() {
-    settle("spr_que_quieres_hacer");
+    settle();
     set_typing_timer();
     play_sound(game(), "snd_receso");
 }
@@ -96,17 +96,9 @@ void pause_button::step() {
     if (G(*this).receso == 0) destroy();
 }
 
-void restart_hacer::create() {
-    settle("spr_restart_hacer");
-}
-
 // The restarted scene opens without its briefing and with the pause state cleared.
 void restart_hacer::act() {
     game().restart_scene();
-}
-
-void resume_hacer::create() {
-    settle("spr_resume_hacer");
 }
 
 void resume_hacer::released_over() {
@@ -123,10 +115,6 @@ void resume_hacer::timer(int k) {
 
 void resume_hacer::act() {
     G(*this).receso = 0;
-}
-
-void exit_hacer::create() {
-    settle("spr_exit_hacer");
 }
 
 void exit_hacer::act() {

@@ -31,9 +31,6 @@ public:
 };
 
 class restart_hacer : public pause_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return spanish() ? "REINICIAR" : "RESTART"; }
@@ -41,7 +38,6 @@ protected:
 
 class resume_hacer : public pause_button {
 public:
-    void create() override;
     void timer(int k) override;
 
 protected:
@@ -53,9 +49,6 @@ protected:
 };
 
 class exit_hacer : public pause_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return spanish() ? "SALIR" : "EXIT"; }

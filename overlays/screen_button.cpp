@@ -1,20 +1,13 @@
 #include "overlays/screen_button.h"
 
 #include "core/globals.h"
+#include "core/press_look.h"
 #include "core/sound.h"
 #include "engine/canvas.h"
 
 namespace {
-constexpr double kPressedScale = 0.95;
 constexpr double kLabelScale = 0.8;
 }  // namespace
-
-void screen_button::settle(std::string_view sprite_name, int shown) {
-    set_sprite(sprite_name);
-    frame = shown;
-    anim_speed = 0;
-    depth = -101;
-}
 
 bool screen_button::spanish() const {
     return G(*this).idioma == 0;
@@ -26,13 +19,13 @@ void screen_button::touch_press() {
     if (!under_pointer(in.press_x, in.press_y)) return;
     pointer_inside_ = true;
     play_sound(game(), "snd_click");
-    xscale = yscale = kPressedScale;
+    look_pressed(*this, true);
 }
 
 void screen_button::let_go_if_left(double px, double py) {
     if (pointer_inside_ && !under_pointer(px, py)) {
         pointer_inside_ = false;
-        xscale = yscale = 1;
+        look_pressed(*this, false);
     }
 }
 

@@ -12,13 +12,14 @@ public:
     void touch_press() override;
     void touch_hold() override;
     void touch_release() override;
+    bool claims_touch(double screen_x, double screen_y) const override {
+        return under_pointer(screen_x, screen_y);
+    }
     void draw(eng::Canvas&) override {}
     // Its sprite, then its label.
     void draw_screen(eng::Canvas& c) override;
 
 protected:
-    // The sprite's frame and depth the buttons share; frame animation is off.
-    void settle(std::string_view sprite_name, int frame = 0);
     bool pressed_down() const { return xscale < 1; }
     virtual void released_over();
     virtual void act() = 0;

@@ -14,7 +14,7 @@ constexpr std::array<const char*, 15> kPraiseEs = {
     "INCREÍBLE",        "¡NO PODRÍA SER MEJOR!", "TIENES TALENTO",
     "¡ASÍ SE HACE!",    "ERES QUIEN MANDA",      "¡IMPRESIONANTE!",
     "¡VAS BIEN!",       "¡ESO FUE BRILLANTE!",   "ERES UN SER SUPERIOR",
-    "!CUANTO TALENTO!", "SIMPLEMENTE PERFECTO",  "¡ERES GRANDE!",
+    "¡CUÁNTO TALENTO!", "SIMPLEMENTE PERFECTO",  "¡ERES GRANDE!",
     "¡ASÍ SE JUEGA!",   "¡IMPRESIONANTE!",       "ESO ES TALENTO"};
 constexpr std::array<const char*, 10> kPraiseEn = {
     "AWESOME!",  "AMAZING!", "YOU ARE THE BEST!", "WELL DONE!", "RIGHT ON",
@@ -41,7 +41,7 @@ void show_advertisement_if_ready(eng::Game& g) {
 // ---------------------------------------------------------------- panel
 
 void win::create() {
-    settle("spr_win");
+    settle();
     schedule_advertisement(*this, kAdvertisementTimer);
     set_timer(kTypingTimer, 1);
     play_sound(game(), "snd_win");
@@ -70,7 +70,7 @@ void win::draw_screen(eng::Canvas& c) {
 // ---------------------------------------------------------------- button
 
 void games::create() {
-    settle("spr_games", spanish() ? 1 : 0);
+    frame = spanish() ? 1 : 0;
 }
 
 void games::step() {

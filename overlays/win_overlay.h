@@ -25,7 +25,7 @@ public:
 
 protected:
     void act() override;
-    std::string_view label() const override { return spanish() ? "MENU" : "GAMES"; }
+    std::string_view label() const override { return spanish() ? "MENÚ" : "GAMES"; }
 };
 
 // The praise phrases in the language of the global idioma (0 Spanish), by index.

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
+#include "core/pantalla.h"
 #include "missions/mission_table.h"
+#include "overlays/mission_buttons.h"
 #include "screens/screen_scenes.h"
 
 namespace {
@@ -29,17 +30,24 @@ const std::vector<SceneEntry> kAfterMissions = {
     {"room_rate", "room_rate.tmj", nullptr},
 };
 
+// What every mission scene has: the score lamps along the bottom edge and the two buttons.
+void mission_furniture(eng::Game& g) {
+    g.create<pantalla>(pantalla::kPanelX, pantalla::kLampY);
+    place_mission_buttons(g);
+}
+
 }  // namespace
 
 void add_scene_table(eng::Game& g) {
-    const std::string folder = std::string(eng::build::kSourceDir) + "/scenes/";
-    auto add = [&](const std::string& name, const std::string& file, void (*code)(eng::Game&)) {
-        g.scenes().add({name, file.empty() ? "" : folder + file, code});
+    const std::string folder = "scenes/";
+    auto add = [&](const std::string& name, const std::string& file, void (*code)(eng::Game&),
+                   void (*furniture)(eng::Game&) = nullptr) {
+        g.scenes().add({name, file.empty() ? "" : folder + file, code, furniture});
     };
     for (const SceneEntry& s : kBeforeMissions) add(s.name, s.file ? s.file : "", s.creation_code);
     for (const MissionEntry& m : mission_table()) {
         const std::string name = "room_juego" + std::to_string(m.number);
-        add(name, name + ".tmj", m.creation_code);
+        add(name, name + ".tmj", m.creation_code, mission_furniture);
     }
     for (const SceneEntry& s : kAfterMissions) add(s.name, s.file ? s.file : "", s.creation_code);
 }

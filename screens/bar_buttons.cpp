@@ -14,7 +14,7 @@ constexpr double kBarLine = 392;
 }  // namespace
 
 void snd::create() {
-    settle("spr_snd", kBarLine);
+    settle(kBarLine);
 }
 
 void snd::step() {
@@ -24,17 +24,15 @@ void snd::step() {
 
 void snd::released_over() {
     Globals& gl = G(*this);
-    if (gl.sonido == 1) {
-        gl.sonido = 0;
-        return;
-    }
+    gl.sonido = gl.sonido == 1 ? 0 : 1;
+    // Saved at once, not only when the menu is left: a kill right after the switch keeps it.
+    bv::write_settings(gl.storage, {gl.sonido, gl.musica});
     // Switched on, the game says so with the sound it has just got back.
-    gl.sonido = 1;
-    play_sound(game(), "snd_receso");
+    if (gl.sonido == 1) play_sound(game(), "snd_receso");
 }
 
 void music::create() {
-    settle("spr_music", kBarLine);
+    settle(kBarLine);
 }
 
 void music::released_over() {
@@ -43,17 +41,16 @@ void music::released_over() {
 }
 
 void share::create() {
-    settle("spr_share", kBarLine);
+    settle(kBarLine);
 }
 
 void share::pressed() {
-    eng::Platform& p = game().platform();
     const Globals& gl = G(*this);
-    if (p.is_android()) p.share_text(share_text(gl.idioma, gl.shipped.store_page));
+    game().platform().share_text(share_text(gl.idioma, gl.shipped.store_page));
 }
 
 void reset::create() {
-    settle("spr_reset", kBarLine);
+    settle(kBarLine);
 }
 
 void reset::pressed() {
@@ -61,9 +58,14 @@ void reset::pressed() {
 }
 
 void x_exit::create() {
-    settle("spr_x_exit", kBarLine);
+    settle(kBarLine);
 }
 
 void x_exit::pressed() {
-    if (game().platform().is_android()) game().platform().minimize();
+    // A phone keeps apps in the background; a desktop player who presses exit means to quit.
+    eng::Platform& p = game().platform();
+    if (p.is_android())
+        p.minimize();
+    else
+        p.request_quit();
 }

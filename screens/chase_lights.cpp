@@ -12,8 +12,6 @@ constexpr int kSlots = 11;
 }  // namespace
 
 void luz_temp::create() {
-    set_sprite("spr_luz_temp");
-    anim_speed = 0;
     minumero = 1;
     prender = 1;
     set_timer(0, kStepsPerPlace);

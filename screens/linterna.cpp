@@ -1,16 +1,7 @@
 #include "screens/linterna.h"
 
-#include "core/globals.h"
-
-namespace {
-constexpr double kFlicker = 0.3;
-}  // namespace
-
-void linterna::create() {
-    set_sprite("spr_linterna");
-    anim_speed = kFlicker;
-}
+#include "kit/play_state.h"
 
 void linterna::step() {
-    anim_speed = G(*this).algo == 0 ? kFlicker : 0;
+    anim_speed = kit::play_runs(*this) ? kind().defaults.anim_speed : 0;
 }

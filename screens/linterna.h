@@ -5,6 +5,5 @@
 
 class linterna : public eng::Instance {
 public:
-    void create() override;
     void step() override;
 };

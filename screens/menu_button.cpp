@@ -1,41 +1,27 @@
 #include "screens/menu_button.h"
 
 #include "core/globals.h"
+#include "core/press_look.h"
 #include "core/sound.h"
 #include "engine/game.h"
 
-namespace {
-constexpr double kPressedScale = 0.95;
-}  // namespace
-
-void menu_button::settle(std::string_view sprite_name, double rest_line, double size) {
-    set_sprite(sprite_name);
-    anim_speed = 0;
+void menu_button::settle(double rest_line, double size) {
     rest_line_ = rest_line;
     size_ = size;
-    look_pressed(false);
-}
-
-void menu_button::look_pressed(bool pressed) {
-    pressed_ = pressed;
-    xscale = yscale = size_ * (pressed ? kPressedScale : 1);
+    look_pressed(*this, false, size_);
 }
 
 void menu_button::step() {
     if (y < rest_line_) y += G(*this).velocidadbotones;
-    // A release that landed nowhere near it (or a press and release within one step) still lets
-    // it go.
-    if (pressed_ && !game().input().held) look_pressed(false);
+    look_pressed(*this, finger_on(), size_);
 }
 
 void menu_button::press_on() {
     play_sound(game(), "snd_click");
-    look_pressed(true);
     pressed();
 }
 
 void menu_button::release_on() {
-    if (!pressed_) return;
-    released_over();
-    look_pressed(false);
+    // Only a release that ends a press on it, which never slid off in between.
+    if (finger_on()) released_over();
 }

@@ -11,17 +11,14 @@ public:
     void step() override;
     void press_on() override;
     void release_on() override;
-    void pointer_leave() override { look_pressed(false); }
 
 protected:
-    // The sprite it shows, the line it slides down to, and how much bigger than its art it is drawn.
-    void settle(std::string_view sprite_name, double rest_line, double size = 1);
+    // The line it slides down to, and how much bigger than its art it is drawn.
+    void settle(double rest_line, double size = 1);
     virtual void pressed() {}
     virtual void released_over() {}
 
 private:
-    void look_pressed(bool pressed);
     double rest_line_ = 0;
     double size_ = 1;
-    bool pressed_ = false;
 };

@@ -10,11 +10,6 @@ constexpr double kSpacing = 150;
 constexpr double kGoneLine = -75;
 }  // namespace
 
-void cuadro_vista::create() {
-    set_sprite("spr_cuadro_vista");
-    anim_speed = 0;
-}
-
 void cuadro_vista::step() {
     x -= kSpeed;
     if (cree == 0 && x < eng::kScreenW) {

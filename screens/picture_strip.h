@@ -7,6 +7,5 @@ class cuadro_vista : public eng::Instance {
 public:
     int cree = 0;  // 1 once it has brought in the next picture
 
-    void create() override;
     void step() override;
 };

@@ -29,8 +29,7 @@ void play::set_typing_timer() {
 }
 
 void play::create() {
-    settle("spr_play", kRestLine, kSize);
-    depth = -2;  // its base overlaps the bar's rim
+    settle(kRestLine, kSize);
     set_typing_timer();
     set_timer(kBlinkTimer, kShownFirst);
 }

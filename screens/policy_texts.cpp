@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "build_config.h"
 #include "engine/json_file.h"
 #include "engine/types.h"
 
@@ -31,8 +30,8 @@ std::string body_lines(const json& language, const std::string& where) {
 
 }  // namespace
 
-std::string policy_texts_path() {
-    return std::string(eng::build::kSourceDir) + "/assets/texts/policy.json";
+std::string policy_texts_path(const eng::Assets& data) {
+    return data.path("assets/texts/policy.json");
 }
 
 PolicyTexts load_policy_texts(const std::string& path, double idioma) {

@@ -3,6 +3,8 @@
 // fault in that file is ours, so it is never defaulted.
 #include <string>
 
+#include "engine/assets.h"
+
 struct PolicyTexts {
     std::string title;
     std::string body;    // lines separated by '\n'
@@ -12,7 +14,7 @@ struct PolicyTexts {
 };
 
 // The file the game ships.
-std::string policy_texts_path();
+std::string policy_texts_path(const eng::Assets& data);
 // The texts for the global idioma (0 Spanish, anything else English); throws DataError naming the
 // file and the text at fault.
 PolicyTexts load_policy_texts(const std::string& path, double idioma);

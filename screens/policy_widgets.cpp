@@ -4,6 +4,7 @@
 
 #include "assets/palette.h"
 #include "core/globals.h"
+#include "core/press_look.h"
 #include "core/saved_files.h"
 #include "core/scene_groups.h"
 #include "engine/canvas.h"
@@ -13,7 +14,7 @@
 namespace {
 
 PolicyTexts texts_for(const eng::Instance& i) {
-    return load_policy_texts(policy_texts_path(), G(i).idioma);
+    return load_policy_texts(policy_texts_path(i.game().assets()), G(i).idioma);
 }
 
 eng::TextStyle centred(double scale, eng::Color color) {
@@ -55,8 +56,6 @@ void texto_politica::draw(eng::Canvas& c) {
 // ---------------------------------------------------------------- tick box
 
 void checkbox::create() {
-    set_sprite("spr_checkbox");
-    anim_speed = 0;
     label_ = texts_for(*this).accept;
 }
 
@@ -79,13 +78,12 @@ void checkbox::draw(eng::Canvas& c) {
 // ---------------------------------------------------------------- play button
 
 void play_policy::create() {
-    set_sprite("spr_play_policy");
-    anim_speed = 0;
     label_ = texts_for(*this).play;
 }
 
 void play_policy::step() {
     frame = G(*this).politica;
+    look_pressed(*this, finger_on());
 }
 
 void play_policy::release_on() {
@@ -102,15 +100,19 @@ void play_policy::draw(eng::Canvas& c) {
     draw_self(c);
     // Greyed until the box is ticked, like the button itself.
     const eng::Color color = shown_frame() == 1 ? palette::white : palette::smoke;
-    c.text(eng::FontId::font1, x + kPlayLabelDx, y + kPlayLabelDy, label_, centred(kTitleScale, color));
+    // The label shrinks with the button when it is pressed.
+    c.text(eng::FontId::font1, x + kPlayLabelDx * xscale, y + kPlayLabelDy * yscale, label_,
+           centred(kTitleScale * xscale, color));
 }
 
 // ---------------------------------------------------------------- terms link
 
 void terminos::create() {
-    set_sprite("spr_terminos");
-    anim_speed = 0;
     label_ = texts_for(*this).terms;
+}
+
+void terminos::step() {
+    look_pressed(*this, finger_on());
 }
 
 void terminos::press_on() {
@@ -120,9 +122,12 @@ void terminos::press_on() {
 
 void terminos::draw(eng::Canvas& c) {
     draw_self(c);
-    c.text(eng::FontId::font0, x, y, label_, centred(kLabelScale, palette::sky_bottom));
+    // The label shrinks and darkens with the button when it is pressed.
+    const double scale = kLabelScale * xscale;
+    const eng::Color color = tint == eng::kWhite ? palette::sky_bottom : palette::sky_top;
+    c.text(eng::FontId::font0, x, y, label_, centred(scale, color));
     // Underlined like a link on a web page, so it reads as one.
     const eng::TextSize size = c.text_size(eng::FontId::font0, label_);
-    const double half = size.w * kLabelScale / 2, under = y + size.h * kLabelScale / 2;
-    c.line(x - half, under, x + half, under, 2, palette::sky_bottom);
+    const double half = size.w * scale / 2, under = y + size.h * scale / 2;
+    c.line(x - half, under, x + half, under, 2, color);
 }

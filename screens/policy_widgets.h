@@ -27,8 +27,9 @@ private:
     std::string label_;
 };
 
-// Records the answer on every release over it, and moves on only once the box is ticked. Before
-// the master controller exists, the back key is its to answer.
+// Records the answer on every release over it, and moves on only once the box is ticked; it looks
+// pressed while the finger stays on it. Before the master controller exists, the back key is its to
+// answer.
 class play_policy : public eng::Instance {
 public:
     void create() override;
@@ -41,10 +42,11 @@ private:
     std::string label_;
 };
 
-// Opens the full terms and privacy page.
+// Opens the full terms and privacy page on the press, and looks pressed while the finger stays.
 class terminos : public eng::Instance {
 public:
     void create() override;
+    void step() override;
     void press_on() override;
     void draw(eng::Canvas& c) override;
 

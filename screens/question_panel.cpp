@@ -8,7 +8,7 @@ constexpr int kTypingTimer = 0;
 }  // namespace
 
 void question_panel::create() {
-    settle(sprite_name());
+    settle();
     begin_typing(question());
     set_timer(kTypingTimer, 1);
 }

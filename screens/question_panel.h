@@ -16,7 +16,6 @@ public:
     void draw_screen(eng::Canvas& c) override;
 
 protected:
-    virtual std::string_view sprite_name() const = 0;
     // In the language of the global idioma.
     virtual std::string question() const = 0;
     // Creates whichever of its two buttons is missing, 260 units either side of its centre.

@@ -13,19 +13,11 @@ void ratear::bring_buttons() {
     right_id = bring_button<ratearno>(right_id, kButtonSpread);
 }
 
-void ratearsi::create() {
-    settle("spr_ratearsi");
-}
-
 void ratearsi::act() {
     play_sound(game(), "snd_sube");
     const std::string& page = G(*this).shipped.store_page;
     if (!page.empty()) game().platform().open_url(page);
     xscale = yscale = 1;
-}
-
-void ratearno::create() {
-    settle("spr_ratearno");
 }
 
 void ratearno::act() {

@@ -5,16 +5,12 @@
 
 class ratear : public question_panel {
 protected:
-    std::string_view sprite_name() const override { return "spr_ratear"; }
     std::string question() const override;
     void bring_buttons() override;
 };
 
 // Opens the game's store page and stays, ready to be used again when the player comes back.
 class ratearsi : public screen_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return spanish() ? "SÍ" : "YES"; }
@@ -22,9 +18,6 @@ protected:
 
 // The way back to the menu.
 class ratearno : public screen_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return spanish() ? "VOLVER" : "BACK"; }

@@ -12,27 +12,37 @@
 #include "screens/reset_screen.h"
 #include "screens/title_and_bar.h"
 
+namespace {
+
+// A question panel's button: over its panel, not animated.
+eng::KindDefaults kPanelButton(const char* sprite) {
+    return {.sprite = sprite, .depth = -101, .anim_speed = 0};
+}
+
+}  // namespace
+
 void register_screen_kinds(eng::KindRegistry& kinds) {
-    kinds.add<brindavo>("brindavo");
-    kinds.add<play>("play");
-    kinds.add<barracontrol>("barracontrol");
-    kinds.add<snd>("snd");
-    kinds.add<music>("music");
-    kinds.add<share>("share");
-    kinds.add<reset>("reset");
-    kinds.add<x_exit>("x_exit");
-    kinds.add<cuadro_vista>("cuadro_vista");
-    kinds.add<luz_temp>("luz_temp");
-    kinds.add<resetear>("resetear");
-    kinds.add<resetno>("resetno");
-    kinds.add<resetsi>("resetsi");
-    kinds.add<ratear>("ratear");
-    kinds.add<ratearsi>("ratearsi");
-    kinds.add<ratearno>("ratearno");
+    kinds.add<brindavo>("brindavo", {.sprite = "spr_brindavo", .anim_speed = 0});
+    kinds.add<play>("play",
+                    {.sprite = "spr_play", .depth = -2, .anim_speed = 0});  // its base overlaps the bar's rim
+    kinds.add<barracontrol>("barracontrol", {.sprite = "spr_barracontrol", .depth = -1, .anim_speed = 0});
+    kinds.add<snd>("snd", {.sprite = "spr_snd", .anim_speed = 0});
+    kinds.add<music>("music", {.sprite = "spr_music", .anim_speed = 0});
+    kinds.add<share>("share", {.sprite = "spr_share", .anim_speed = 0});
+    kinds.add<reset>("reset", {.sprite = "spr_reset", .anim_speed = 0});
+    kinds.add<x_exit>("x_exit", {.sprite = "spr_x_exit", .anim_speed = 0});
+    kinds.add<cuadro_vista>("cuadro_vista", {.sprite = "spr_cuadro_vista", .anim_speed = 0});
+    kinds.add<luz_temp>("luz_temp", {.sprite = "spr_luz_temp", .anim_speed = 0});
+    kinds.add<resetear>("resetear", {.sprite = "spr_resetear", .depth = -100});
+    kinds.add<resetno>("resetno", kPanelButton("spr_no"));
+    kinds.add<resetsi>("resetsi", kPanelButton("spr_yes"));
+    kinds.add<ratear>("ratear", {.sprite = "spr_ratear", .depth = -100});
+    kinds.add<ratearsi>("ratearsi", kPanelButton("spr_ratearsi"));
+    kinds.add<ratearno>("ratearno", kPanelButton("spr_ratearno"));
     kinds.add<controlador_pol>("controlador_pol");
-    kinds.add<checkbox>("checkbox");
-    kinds.add<play_policy>("play_policy");
-    kinds.add<terminos>("terminos");
+    kinds.add<checkbox>("checkbox", {.sprite = "spr_checkbox", .anim_speed = 0});
+    kinds.add<play_policy>("play_policy", {.sprite = "spr_play_policy", .anim_speed = 0});
+    kinds.add<terminos>("terminos", {.sprite = "spr_terminos", .anim_speed = 0});
     kinds.add<texto_politica>("texto_politica");
-    kinds.add<linterna>("linterna");
+    kinds.add<linterna>("linterna", {.sprite = "spr_linterna", .anim_speed = 0.3});
 }

@@ -14,16 +14,8 @@ void resetear::bring_buttons() {
     right_id = bring_button<resetsi>(right_id, kButtonSpread);
 }
 
-void resetno::create() {
-    settle("spr_resetno");
-}
-
 void resetno::act() {
     game().goto_scene(std::string(bv::kRoomMenu));
-}
-
-void resetsi::create() {
-    settle("spr_resetsi");
 }
 
 void resetsi::act() {

@@ -5,16 +5,12 @@
 
 class resetear : public question_panel {
 protected:
-    std::string_view sprite_name() const override { return "spr_resetear"; }
     std::string question() const override;
     void bring_buttons() override;
 };
 
 // Back to the menu with nothing changed.
 class resetno : public screen_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return "NO"; }
@@ -22,9 +18,6 @@ protected:
 
 // Puts missions 1 to 24 back on the hub's blocks, with none won, and returns to the menu.
 class resetsi : public screen_button {
-public:
-    void create() override;
-
 protected:
     void act() override;
     std::string_view label() const override { return spanish() ? "SÍ" : "YES"; }

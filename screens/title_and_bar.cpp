@@ -9,20 +9,9 @@ constexpr double kTitleCentre = 640;
 constexpr double kBarLine = 392;
 }  // namespace
 
-void brindavo::create() {
-    set_sprite("spr_brindavo");
-    anim_speed = 0;
-}
-
 void brindavo::step() {
     const play* button = game().first<play>();
     if (button && button->y > 0 && x < kTitleCentre) x += G(*this).velocidadbotones;
-}
-
-void barracontrol::create() {
-    set_sprite("spr_barracontrol");
-    anim_speed = 0;
-    depth = -1;
 }
 
 void barracontrol::step() {

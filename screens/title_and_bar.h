@@ -5,13 +5,11 @@
 // The title comes in from the left once the play button is on the screen.
 class brindavo : public eng::Instance {
 public:
-    void create() override;
     void step() override;
 };
 
 // Drawn over the small buttons: they show through its windows.
 class barracontrol : public eng::Instance {
 public:
-    void create() override;
     void step() override;
 };

@@ -21,7 +21,7 @@ struct Rgb {
 class FramePixels {
 public:
     void draw(eng::Game& g) {
-        if (!renderer_) renderer_ = eng::Renderer::headless(g.sprites());
+        if (!renderer_) renderer_ = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         g.draw(renderer_->canvas());
         SDL_Renderer* r = renderer_->canvas().raw();
         SDL_RenderFlush(r);

@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
 #include "core/core_kinds.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "tests/data_roots.h"
 
 namespace scenariotest {
-
-inline std::string source_path(const std::string& rel) {
-    return std::string(eng::build::kSourceDir) + "/" + rel;
-}
 
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -31,8 +27,10 @@ protected:
     eng::Game& new_game(uint64_t seed, std::initializer_list<const char*> art_folders) {
         game_ = std::make_unique<eng::Game>(platform, seed);
         eng::Game& game = *game_;
-        for (const char* folder : art_folders) game.sprites().scan(source_path(folder));
-        game.sounds().load_recipes(source_path("assets/sounds"));
+        game.set_assets(testdata::game());
+        game.sprites().load(game.assets(),
+                            testdata::sprites_in(game.assets(), {art_folders.begin(), art_folders.end()}));
+        game.sounds().load_recipes(game.assets(), game.assets().manifest().sounds);
         game.set_globals(std::make_unique<Globals>(platform.device_language));
         register_core_kinds(game.kinds());
         return game;

@@ -9,17 +9,17 @@
 #include <set>
 #include <sstream>
 
-#include "build_config.h"
 #include "engine/audio.h"
 #include "engine/synth.h"
 #include "engine/types.h"
+#include "tests/data_roots.h"
 #include "tests/engine/audio_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSource = eng::build::kSourceDir;
+const fs::path kSource = testdata::kSourceDir;
 const std::vector<std::string> kCodeFolders = {"core",    "kit",      "overlays", "hub",
                                                "screens", "missions", "scenes"};
 const int kFullScale = int(std::lround(eng::synth::kPeak * 32767));
@@ -66,7 +66,8 @@ class SoundBankContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         bank = new eng::SoundBank;
-        bank->load_recipes((kSource / "assets/sounds").string());
+        const eng::Assets data = testdata::game();
+        bank->load_recipes(data, data.manifest().sounds);
     }
     static void TearDownTestSuite() {
         delete bank;

@@ -6,7 +6,9 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-league-spartan fonts-dejavu-core
+  tiled libqt5svg5 python3
 )
 missing=()
 for p in "${packages[@]}"; do

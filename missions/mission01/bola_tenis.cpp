@@ -4,7 +4,10 @@
 #include "core/sound.h"
 #include "core/surfaces.h"
 #include "engine/game.h"
+#include "kit/mission_outcome.h"
 #include "kit/plain_effects.h"
+#include "kit/play_state.h"
+#include "kit/sound_once.h"
 #include "missions/mission01/jugadortenis.h"
 #include "missions/mission01/sensor_perder_j1.h"
 #include "overlays/win_overlay.h"
@@ -19,8 +22,6 @@ double along_sign(double v, double speed) {
 }  // namespace
 
 void bola_tenis::create() {
-    set_sprite("spr_bola_tenis");
-    depth = -1;  // over the player when it meets his racket
     eng::BodyDef def;
     // Its speed is set every step, so nothing may slow it: no gravity, no damping, no friction,
     // and walls that give back all of it. A bullet, for the rallies near a minute.
@@ -39,7 +40,7 @@ void bola_tenis::create() {
 }
 
 void bola_tenis::step() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     eng::Game& g = game();
     body().set_velocity(along_sign(body().vx(), velocidad), along_sign(body().vy(), velocidad));
     velocidad += kSpeedUp;
@@ -56,11 +57,11 @@ void bola_tenis::contact(eng::Instance& other) {
     eng::Game& g = game();
     Globals& gl = G(*this);
     if (other.is<sensor_perder_j1>()) {
-        gl.perder = 1;
+        kit::raise_loss(gl);
         destroy();
     } else if (other.is<jugadortenis>()) {
         g.rings().add(x, y, eng::RingEffects::Size::small);
-        if (!g.sounds().playing("snd_raqueta1")) play_sound(g, "snd_raqueta1");
+        kit::play_if_quiet(g, "snd_raqueta1");
         if (sumo == 0) {
             gl.puntajej[1] += 1;
             sumo = 1;

@@ -4,6 +4,5 @@
 // The stand along the top of the court, drawn over the top fence whatever its own place is.
 class dibujador_juego1 : public eng::Instance {
 public:
-    void create() override;
     void draw(eng::Canvas& c) override;
 };

@@ -3,14 +3,12 @@
 #include "core/globals.h"
 #include "engine/canvas.h"
 #include "engine/game.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
+#include "kit/shadow.h"
 #include "missions/mission01/bola_tenis.h"
 
-namespace {
-constexpr double kAnimSpeed = 0.15;
-}  // namespace
-
 void jugadortenis::create() {
-    set_sprite("spr_jugadortenis");
     eng::BodyDef def;
     // Moved by hand, never pushed: the ball bounces off him as off a wall, and he needs no contact
     // with the fences or the sensor behind him.
@@ -19,12 +17,11 @@ void jugadortenis::create() {
     set_body(game().physics().make_body(*this, def));
     arriba = game().rng().choose({0, 1});
     body().set_velocity(0, body().vy());
-    anim_speed = kAnimSpeed;
 }
 
 void jugadortenis::step() {
     Globals& gl = G(*this);
-    if (gl.algo == 0) {
+    if (kit::play_runs(gl)) {
         // A press that came since he turned at a fence must not carry him on through it: rapid
         // taps there would otherwise walk him off the court.
         turn_at_fences();
@@ -32,12 +29,11 @@ void jugadortenis::step() {
         yscale = arriba == 1 ? 1 : -1;
         turn_at_fences();
         if (!game().exists<bola_tenis>()) game().create<bola_tenis>(kServeX, kServeY);
-        anim_speed = kAnimSpeed;
+        anim_speed = kind().defaults.anim_speed;
     } else {
         anim_speed = 0;
     }
-    gl.puntajeparcial = gl.puntajej[1];
-    if (gl.puntajej[1] >= 10) gl.ganar = 1;
+    kit::keep_score(gl, 1);
 }
 
 void jugadortenis::turn_at_fences() {
@@ -48,13 +44,13 @@ void jugadortenis::turn_at_fences() {
 }
 
 void jugadortenis::touch_press() {
-    if (G(*this).algo == 0) arriba = 1 - arriba;
+    if (kit::play_runs(*this)) arriba = 1 - arriba;
 }
 
 void jugadortenis::draw(eng::Canvas& c) {
     // The art keeps his body 20 units behind his origin, on the side he runs from; these two
     // places keep the shadow 20 units below his body whichever way he faces.
     const double shadow_y = yscale > 0 ? y + 40 : y;
-    c.sprite("spr_sombraj1j1", 0, x, shadow_y, 1, 1, angle - 90, eng::kWhite, 0.2);
+    kit::draw_shadow(c, x, shadow_y, {.angle = angle - 90, .alpha = 0.2});
     draw_self(c);
 }

@@ -4,4 +4,3 @@
 #include "engine/kinds.h"
 
 void register_mission01(eng::KindRegistry& kinds);
-void room_juego1_creation(eng::Game& g);

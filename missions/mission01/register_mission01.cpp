@@ -4,15 +4,12 @@
 #include "missions/mission01/dibujador_juego1.h"
 #include "missions/mission01/jugadortenis.h"
 #include "missions/mission01/sensor_perder_j1.h"
-#include "overlays/mission_buttons.h"
 
 void register_mission01(eng::KindRegistry& kinds) {
-    kinds.add<jugadortenis>("jugadortenis");
-    kinds.add<bola_tenis>("bola_tenis");
-    kinds.add<dibujador_juego1>("dibujador_juego1");
-    kinds.add<sensor_perder_j1>("sensor_perder_j1");
-}
-
-void room_juego1_creation(eng::Game& g) {
-    place_mission_buttons(g);
+    kinds.add<jugadortenis>("jugadortenis", {.sprite = "spr_jugadortenis", .anim_speed = 0.15});
+    // Over the player when it meets his racket.
+    kinds.add<bola_tenis>("bola_tenis", {.sprite = "spr_bola_tenis", .depth = -1});
+    // Over the player, whose racket reaches up into the fence when he runs along it.
+    kinds.add<dibujador_juego1>("dibujador_juego1", {.depth = -5});
+    kinds.add<sensor_perder_j1>("sensor_perder_j1", {.sprite = "spr_zona_perder_j1", .anim_speed = 0});
 }

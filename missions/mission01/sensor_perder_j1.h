@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/instance.h"
+#include "kit/sensor_zone.h"
 
 // The red strip behind the player: a ball that reaches it is lost.
-class sensor_perder_j1 : public eng::Instance {
-public:
-    void create() override;
-};
+class sensor_perder_j1 : public sensor_zone {};

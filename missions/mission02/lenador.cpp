@@ -4,6 +4,8 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
 #include "missions/mission02/troncoj2.h"
 
 namespace {
@@ -13,24 +15,10 @@ namespace {
 constexpr double kMassKg = 1.7;
 }  // namespace
 
-void ancla_lenador::create() {
-    set_sprite("spr_ancla_lenador");
-    anim_speed = 0;
-    depth = 5;  // the shadow lies under him and under the logs
-    eng::BodyDef def;
-    def.type = eng::BodyDef::Type::Static;
-    def.sensor = true;
-    set_body(game().physics().make_body(*this, def));
-}
-
 void lenador::create() {
-    set_sprite("spr_jugador1j3");
-    anim_speed = 0;
     eng::PhysicsWorld& world = game().physics();
-    const eng::Rect box = bbox();
-    const double w_m = box.width() * world.scale(), h_m = box.height() * world.scale();
     eng::BodyDef def;
-    def.density = kMassKg / (w_m * h_m);
+    def.mass = kMassKg;
     def.friction = 0.5;
     def.restitution = 0;  // he lands, he does not bounce back into the air
     def.linear_damping = 0;
@@ -53,7 +41,7 @@ void lenador::timer(int index) {
 
 void lenador::step() {
     Globals& gl = G(*this);
-    if (gl.algo != 0) {
+    if (!kit::play_runs(gl)) {
         anim_speed = 0;
         return;
     }
@@ -67,8 +55,7 @@ void lenador::step() {
         anim_speed = 0;
         frame = 0;
     }
-    gl.puntajeparcial = gl.puntajej[2];
-    if (gl.puntajej[2] >= 10) gl.ganar = 1;
+    kit::keep_score(gl, 2);
 }
 
 void lenador::contact(eng::Instance& other) {
@@ -78,7 +65,7 @@ void lenador::contact(eng::Instance& other) {
 }
 
 void lenador::touch_press() {
-    if (G(*this).algo != 0 || tocando != 1) return;
+    if (!kit::play_runs(*this) || tocando != 1) return;
     play_sound(game(), "snd_saltar");
     body().apply_impulse(x, y, 0, -kJumpImpulse);
 }

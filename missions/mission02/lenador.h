@@ -1,13 +1,11 @@
 #pragma once
 // The lumberjack the player jumps, and the anchor under his feet that tells him he is standing.
 #include "engine/instance.h"
+#include "kit/sensor_zone.h"
 
 // His shadow on the ground: it stays put while he is in the air. It is the static body his slider
 // joint holds on to, and it is a sensor, so logs roll through it.
-class ancla_lenador : public eng::Instance {
-public:
-    void create() override;
-};
+class ancla_lenador : public sensor_zone {};
 
 class lenador : public eng::Instance {
 public:

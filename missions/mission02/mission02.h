@@ -4,4 +4,3 @@
 #include "engine/kinds.h"
 
 void register_mission02(eng::KindRegistry& kinds);
-void room_juego2_creation(eng::Game& g);

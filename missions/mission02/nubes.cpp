@@ -1,13 +1,7 @@
 #include "missions/mission02/nubes.h"
 
-#include "core/globals.h"
-
-void nube_j2::create() {
-    set_sprite(sprite_);
-    anim_speed = 0;
-    depth = 20;  // behind everything but the sky
-}
+#include "kit/play_state.h"
 
 void nube_j2::step() {
-    if (G(*this).algo == 0) x += drift_;
+    if (kit::play_runs(*this)) x += drift_;
 }

@@ -5,20 +5,19 @@
 #include "missions/mission02/suelo_j2.h"
 #include "missions/mission02/trianguloj2.h"
 #include "missions/mission02/troncoj2.h"
-#include "overlays/mission_buttons.h"
 
 void register_mission02(eng::KindRegistry& kinds) {
-    kinds.add<lenador>("lenador");
-    kinds.add<ancla_lenador>("ancla_lenador");
-    kinds.add<trianguloj2>("trianguloj2");
-    kinds.add<troncoj2>("troncoj2");
-    kinds.add<nube1>("nube1");
-    kinds.add<nube2>("nube2");
-    kinds.add<suelo_j2>("suelo_j2", {.solid = true});
-    kinds.add<sensor_puntaje_j2>("sensor_puntaje_j2");
-    kinds.add<sensor_fin_j2>("sensor_fin_j2");
-}
-
-void room_juego2_creation(eng::Game& g) {
-    place_mission_buttons(g);
+    kinds.add<lenador>("lenador", {.sprite = "spr_jugador1j3", .anim_speed = 0});
+    // The shadow lies under him and under the logs.
+    // Under him and under the logs.
+    kinds.add<ancla_lenador>("ancla_lenador", {.sprite = "spr_ancla_lenador", .depth = 5, .anim_speed = 0});
+    kinds.add<trianguloj2>("trianguloj2", {.sprite = "spr_trianguloj2", .depth = 2, .anim_speed = 0});
+    // The lumberjack reads in front of the log he jumps.
+    kinds.add<troncoj2>("troncoj2", {.sprite = "spr_troncoj2", .depth = 1, .anim_speed = 0});
+    // Behind everything but the sky.
+    kinds.add<nube1>("nube1", {.sprite = "spr_nube1", .depth = 20, .anim_speed = 0});
+    kinds.add<nube2>("nube2", {.sprite = "spr_nube2", .depth = 20, .anim_speed = 0});
+    kinds.add<suelo_j2>("suelo_j2", {.sprite = "spr_suelo_j2", .depth = 10, .anim_speed = 0, .solid = true});
+    kinds.add<sensor_puntaje_j2>("sensor_puntaje_j2", {.sprite = "spr_sensor_puntaje_j2", .anim_speed = 0});
+    kinds.add<sensor_fin_j2>("sensor_fin_j2", {.sprite = "spr_sensor_fin_j2", .anim_speed = 0});
 }

@@ -1,25 +1,14 @@
 #pragma once
 // The two invisible gates on the logs' path: one just past the lumberjack that scores a log, one
-// beyond the right edge that clears it away. Each is a static sensor the size of its sprite as the
-// scene scales it.
-#include <string_view>
+// beyond the right edge that clears it away.
+#include "kit/sensor_zone.h"
 
-#include "engine/instance.h"
-
-class sensor_j2 : public eng::Instance {
+class sensor_puntaje_j2 : public sensor_zone {
 public:
-    void create() override;
-
-protected:
-    virtual std::string_view sprite_name() const = 0;
+    sensor_puntaje_j2() : sensor_zone(Shown::no) {}
 };
 
-class sensor_puntaje_j2 : public sensor_j2 {
-protected:
-    std::string_view sprite_name() const override { return "spr_sensor_puntaje_j2"; }
-};
-
-class sensor_fin_j2 : public sensor_j2 {
-protected:
-    std::string_view sprite_name() const override { return "spr_sensor_fin_j2"; }
+class sensor_fin_j2 : public sensor_zone {
+public:
+    sensor_fin_j2() : sensor_zone(Shown::no) {}
 };

@@ -15,9 +15,6 @@ constexpr double kBottomY = 340;
 }  // namespace
 
 void suelo_j2::create() {
-    set_sprite("spr_suelo_j2");
-    anim_speed = 0;
-    depth = 10;
     eng::BodyDef def;
     def.type = eng::BodyDef::Type::Static;
     def.friction = 0.8;

@@ -6,15 +6,13 @@
 #include "engine/physics.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"
+#include "kit/mission_outcome.h"
 #include "kit/particle_sprites.h"
 #include "missions/mission02/lenador.h"
 #include "missions/mission02/sensores_j2.h"
 #include "missions/mission02/suelo_j2.h"
 
 void troncoj2::create() {
-    set_sprite("spr_troncoj2");
-    anim_speed = 0;
-    depth = 1;  // the lumberjack reads in front of the log he jumps
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(0)};
     def.density = 1;
@@ -50,6 +48,6 @@ void troncoj2::hit_lumberjack() {
     const kit::SpriteSet chips = kit::SpriteSet(kit::sprites::astillas).first(2);
     kit::burst<particulas>(*this, 30,
                            [&](particulas& chip) { chip.set_sprite(&kit::pick_sprite(game(), chips)); });
-    G(*this).perder = 1;
+    kit::raise_loss(G(*this));
     destroy();
 }

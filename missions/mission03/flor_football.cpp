@@ -3,7 +3,5 @@
 #include "engine/game.h"
 
 void flor_football::create() {
-    set_sprite("spr_flor_football");
     anim_speed = game().rng().range(0.03, 0.08);
-    depth = 10;
 }

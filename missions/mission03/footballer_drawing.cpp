@@ -1,11 +1,13 @@
 #include "missions/mission03/footballer_drawing.h"
 
+#include "kit/shadow.h"
+
 namespace {
 constexpr double kShadowOffset = 10;
 }  // namespace
 
 void draw_footballer(eng::Instance& footballer, eng::Canvas& c) {
-    c.sprite("spr_sombraj1j1", 0, footballer.x + kShadowOffset, footballer.y + kShadowOffset, 1, 1,
-             footballer.angle);
+    kit::draw_shadow(c, footballer.x, footballer.y,
+                     {.dx = kShadowOffset, .dy = kShadowOffset, .angle = footballer.angle});
     footballer.draw_self(c);
 }

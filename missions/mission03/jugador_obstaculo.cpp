@@ -1,15 +1,12 @@
 #include "missions/mission03/jugador_obstaculo.h"
 
-#include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
 #include "missions/mission03/footballer_drawing.h"
 #include "missions/mission03/pelota.h"
 
 void jugador_obstaculo::create() {
-    set_sprite("spr_jugador_obstaculo");
-    anim_speed = 0;
-    depth = -4;
     eng::BodyDef def;
     // Nothing pushes him: the ball and the player bounce off him as off a post.
     def.type = eng::BodyDef::Type::Static;
@@ -22,7 +19,7 @@ void jugador_obstaculo::create() {
 
 void jugador_obstaculo::timer(int index) {
     if (index != 0) return;
-    if (G(*this).algo == 0) {
+    if (kit::play_runs(*this)) {
         body().set_position(x, game().rng().range(pelota::kPitchTop, pelota::kPitchBottom));
         play_sound(game(), "snd_pip");
     }

@@ -5,6 +5,8 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
 #include "missions/mission03/footballer_drawing.h"
 
 namespace {
@@ -17,9 +19,6 @@ constexpr double kStrideUnits = 24;
 }  // namespace
 
 void jugadorj1::create() {
-    set_sprite("spr_jugadorj1");
-    anim_speed = 2;
-    depth = -5;
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(kRadius)};
     def.density = kDensity;
@@ -35,7 +34,7 @@ void jugadorj1::create() {
 
 void jugadorj1::step() {
     Globals& gl = G(*this);
-    if (gl.algo == 0) {
+    if (kit::play_runs(gl)) {
         if (avanzando == 1)
             run();
         else
@@ -44,8 +43,7 @@ void jugadorj1::step() {
     } else {
         anim_speed = 0;
     }
-    gl.puntajeparcial = gl.puntajej[3];
-    if (gl.puntajej[3] >= 10) gl.ganar = 1;
+    kit::keep_score(gl, 3);
 }
 
 void jugadorj1::run() {

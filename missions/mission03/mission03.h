@@ -4,4 +4,3 @@
 #include "engine/kinds.h"
 
 void register_mission03(eng::KindRegistry& kinds);
-void room_juego3_creation(eng::Game& g);

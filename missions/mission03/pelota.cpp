@@ -9,6 +9,7 @@
 #include "engine/canvas.h"
 #include "engine/game.h"
 #include "kit/confetti.h"
+#include "kit/sound_once.h"
 #include "missions/mission03/arco_j3.h"
 #include "missions/mission03/jugador_obstaculo.h"
 #include "missions/mission03/jugadorj1.h"
@@ -26,9 +27,6 @@ constexpr double kDamping = 0.8;
 }  // namespace
 
 void pelota::create() {
-    set_sprite("spr_pelota");
-    anim_speed = 0;
-    depth = -6;
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(kRadius)};
     def.density = kDensity;
@@ -38,11 +36,6 @@ void pelota::create() {
     def.angular_damping = 1;
     def.gravity_scale = 0;
     set_body(game().physics().make_body(*this, def));
-}
-
-void pelota::begin_step() {
-    post_touch_.next_step();
-    opponent_touch_.next_step();
 }
 
 void pelota::step() {
@@ -80,14 +73,14 @@ void pelota::contact(eng::Instance& other) {
                              eng::lengthdir_y(kKickImpulse, away));
         play_sound(game(), "snd_golpepelota");
     } else if (other.is<jugador_obstaculo>()) {
-        if (opponent_touch_.begins() && !game().sounds().playing("snd_tap")) play_sound(game(), "snd_tap");
+        if (opponent_touch_.begins(game())) kit::play_if_quiet(game(), "snd_tap");
     } else if (other.is<solidoj1>()) {
         if (sonar == 1) {
             play_sound(game(), "snd_bordespelota");
             sonar = 0;
         }
     } else if (other.is<palo_j3>()) {
-        if (post_touch_.begins()) play_sound(game(), "snd_palo");
+        if (post_touch_.begins(game())) play_sound(game(), "snd_palo");
     } else if (other.is<arco_j3>()) {
         if (gol == 0) score_goal();
     }

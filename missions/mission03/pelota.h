@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/instance.h"
-#include "missions/mission03/touch_onset.h"
+#include "kit/contact_onset.h"
 
 // The ball. A run into it kicks it away from the player; a hard kick lifts it for a moment, which
 // shows as the ball growing over a shadow left behind on the grass.
@@ -25,7 +25,6 @@ public:
     int sonar = 1;     // 1 once the ball is clear of the border
 
     void create() override;
-    void begin_step() override;
     void step() override;
     void contact(eng::Instance& other) override;
     void timer(int index) override;
@@ -36,5 +35,5 @@ private:
     double distance_to_border() const;
     void score_goal();
     void kick_off();
-    touch_onset post_touch_, opponent_touch_;
+    kit::ContactOnset post_touch_, opponent_touch_;
 };

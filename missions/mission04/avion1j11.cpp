@@ -1,6 +1,5 @@
 #include "missions/mission04/avion1j11.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/globals.h"
@@ -10,6 +9,10 @@
 #include "engine/game.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
+#include "kit/screen_wrap.h"
+#include "kit/shadow.h"
 #include "missions/mission04/agua.h"
 
 namespace {
@@ -31,14 +34,9 @@ constexpr double kShadowDarkest = 0.3;
 }  // namespace
 
 void avion1j11::create() {
-    set_sprite("spr_avion1j11");
-    anim_speed = 0.05;
-    depth = -1;  // over its own trail and over the skydivers it flies through
     set_timer(3, 15);
-    const eng::Rect box = bbox();
-    const double scale = game().physics().scale();
     eng::BodyDef def;
-    def.density = kMassKg / (box.width() * scale * box.height() * scale);
+    def.mass = kMassKg;
     def.linear_damping = kAirDrag;
     def.friction = kFriction;
     def.restitution = kBounce;
@@ -48,7 +46,7 @@ void avion1j11::create() {
 
 void avion1j11::timer(int index) {
     if (index == 3) {
-        if (G(*this).algo == 0) play_sound(game(), "snd_heliceavionj11");
+        if (kit::play_runs(*this)) play_sound(game(), "snd_heliceavionj11");
         set_timer(3, velocidadmotor);
     } else if (index == 4) {
         puedosonartecho = 1;
@@ -59,23 +57,22 @@ void avion1j11::step() {
     Globals& gl = G(*this);
     // The push is given only while the world moves: pushes given to a frozen plane would pile up
     // and fire it off when play resumes.
-    const bool pushed = avanzando == 1 && gl.algo == 0;
+    const bool pushed = avanzando == 1 && kit::play_runs(gl);
     if (pushed) {
         const double a = angle + kPushAboveNose;
         body().apply_impulse(x, y, eng::lengthdir_x(kPush, a), eng::lengthdir_y(kPush, a));
     }
     body().set_rotation(kTiltPerSpeed * body().vy());
-    anim_speed = 0.05 + std::hypot(body().vx(), body().vy()) / 5;
+    anim_speed = kind().defaults.anim_speed + std::hypot(body().vx(), body().vy()) / 5;
     velocidadmotor = avanzando == 1 ? kMotorFast : kMotorSlow;
     if (pushed) kit::trail_point(*this);
-    gl.puntajeparcial = gl.puntajej[4];
-    if (gl.puntajej[4] >= 10) gl.ganar = 1;
+    kit::keep_score(gl, 4);
 }
 
 void avion1j11::contact(eng::Instance& other) {
     Globals& gl = G(*this);
     if (other.is<agua>()) {
-        gl.perder = 1;
+        kit::raise_loss(gl);
         play_sound(game(), "snd_splash");
         kit::burst<gotaagua_42>(*this, kSplashDrops);
         destroy();
@@ -89,7 +86,7 @@ void avion1j11::contact(eng::Instance& other) {
 }
 
 void avion1j11::touch_hold() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     avanzando = 1;
     if (body().vx() > kHoldTurnMinSpeed && body().rotation() > kHoldTurnMaxRise)
         body().set_rotation(body().rotation() - kHoldTurn);
@@ -102,17 +99,15 @@ void avion1j11::touch_release() {
 }
 
 void avion1j11::outside_scene() {
-    // Through the body, so that the world moves it now and not only at its next sync.
-    const double w = game().scene_width();
-    if (x > w) body().set_position(x - w, y);
+    kit::wrap_across(*this, kit::WrapFrom::right_side);
 }
 
 void avion1j11::draw(eng::Canvas& c) {
     if (const agua* sea = game().first<agua>()) {
         const double sea_top = sea->bbox().t;
-        const double height = std::max(0.0, sea_top - y);
-        const double dark = kShadowDarkest * std::max(0.0, 1 - height / kShadowReach);
-        if (dark > 0) c.sprite("spr_sombra_avion_j4", 0, x, sea_top + 6, 1, 1, 0, eng::kWhite, dark);
+        const kit::Shadow on_sea{.sprite = "spr_sombra_avion_j4", .dy = 6};
+        const double near = kit::nearness(sea_top - y, kShadowReach);
+        kit::draw_shadow(c, x, sea_top, kit::faded(on_sea, {.near_alpha = kShadowDarkest}, near));
     }
     draw_self(c);
 }

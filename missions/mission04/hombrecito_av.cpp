@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"
+#include "kit/mission_outcome.h"
 #include "kit/particle_sprites.h"
 #include "missions/mission04/agua.h"
 #include "missions/mission04/avion1j11.h"
@@ -16,8 +17,6 @@ constexpr double kCanopyDrag = 2.33;
 }  // namespace
 
 void hombrecito_av::create() {
-    set_sprite("spr_hombrecito_av");
-    anim_speed = 0;
     eng::Random& rng = game().rng();
     girar = rng.choose({0, 1});
     mover = rng.choose({0, 1, 2});
@@ -41,7 +40,7 @@ void hombrecito_av::step() {
 void hombrecito_av::contact(eng::Instance& other) {
     Globals& gl = G(*this);
     if (other.is<agua>()) {
-        gl.perder = 1;
+        kit::raise_loss(gl);
         play_sound(game(), "snd_splash");
         kit::burst<gotaagua_42>(*this, kSplashDrops, [](gotaagua_42& drop) {
             drop.set_sprite(&kit::pick_sprite(drop.game(), kit::sprites::salpicaduras));

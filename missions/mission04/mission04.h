@@ -5,4 +5,3 @@
 #include "engine/kinds.h"
 
 void register_mission04(eng::KindRegistry& kinds);
-void room_juego4_creation(eng::Game& g);

@@ -7,6 +7,8 @@
 #include "engine/canvas.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "kit/play_state.h"
+#include "kit/shadow.h"
 #include "missions/mission05/sensorbolaj5.h"
 
 namespace {
@@ -16,14 +18,11 @@ constexpr double kEyeletAbove = 62;      // above the ball's centre
 constexpr double kChainWidth = 16;
 // The shadow on the ground at the hole darkens and spreads as the ball comes down: the drop reads
 // at a glance even while the eye is on the digger.
-constexpr double kShadowFarScale = 0.45, kShadowNearScale = 1.0;
-constexpr double kShadowFarAlpha = 0.15, kShadowNearAlpha = 0.5;
+constexpr kit::ShadowFade kShadowFade{
+    .far_scale = 0.45, .near_scale = 1.0, .far_alpha = 0.15, .near_alpha = 0.5};
 }  // namespace
 
 void bola1_j5::create() {
-    set_sprite("spr_bola1_j5");
-    anim_speed = 0;
-    depth = -1;
     eng::Random& rng = game().rng();
     variablebajar = rng.range(15, 25);  // the first drop is the gentlest
     tiempobajar = rng.range(20, 100);
@@ -38,12 +37,12 @@ void bola1_j5::create() {
 
 void bola1_j5::timer(int index) {
     if (index != 0) return;
-    if (G(*this).algo == 0 && movimiento == -1) play_sound(game(), "snd_tictacj5");
+    if (kit::play_runs(*this) && movimiento == -1) play_sound(game(), "snd_tictacj5");
     set_timer(0, kTickSteps);
 }
 
 void bola1_j5::step() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     if (movimiento == 1 && tiempobajar <= 0) y += variablebajar;
     if (movimiento == -1) y -= kRiseSpeed;
     if (tiempobajar > -1) tiempobajar -= 1;
@@ -92,9 +91,7 @@ void bola1_j5::draw_shadow(eng::Canvas& c, const eng::Instance& pulley, const en
     const eng::Rect box = bbox();
     const double from = pulley.bbox().b, to = sills.bbox().t - box.height();
     const double near = std::clamp((box.t - from) / (to - from), 0.0, 1.0);
-    const double scale = kShadowFarScale + (kShadowNearScale - kShadowFarScale) * near;
-    const double alpha = kShadowFarAlpha + (kShadowNearAlpha - kShadowFarAlpha) * near;
-    c.sprite("spr_sombra_j5", 0, x, sills.y, scale, scale, 0, eng::kWhite, alpha);
+    kit::draw_shadow(c, x, sills.y, kit::faded({.sprite = "spr_sombra_j5"}, kShadowFade, near));
 }
 
 void bola1_j5::draw_chain(eng::Canvas& c, const eng::Instance& pulley) const {

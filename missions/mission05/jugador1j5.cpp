@@ -2,8 +2,10 @@
 
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/surfaces.h"
 #include "engine/game.h"
-#include "engine/physics.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
 #include "missions/mission05/bola1_j5.h"
 
 namespace {
@@ -12,14 +14,9 @@ constexpr int kStandingFrame = 0, kDuckingFrame = 1;
 }  // namespace
 
 void jugador1j5::create() {
-    set_sprite("spr_jugador1j5");
-    anim_speed = 0;
     // He never moves; a sensor his standing size tells when the ball reaches him, and like every
     // contact it waits while play is frozen.
-    eng::BodyDef def;
-    def.type = eng::BodyDef::Type::Static;
-    def.sensor = true;
-    set_body(game().physics().make_body(*this, def));
+    give_static_body(*this, /*sensor=*/true);
 }
 
 void jugador1j5::timer(int index) {
@@ -31,7 +28,7 @@ void jugador1j5::timer(int index) {
             puedoagacharme = 1;
             break;
         case kLossTimer:
-            G(*this).perder = 1;
+            kit::raise_loss(G(*this));
             break;
         default:
             break;
@@ -42,15 +39,14 @@ void jugador1j5::step() {
     Globals& gl = G(*this);
     // The duck is counted in steps of play, not by a timer: were it to run out under the pause
     // dialog, the frozen ball would be on a standing digger the moment play resumed.
-    if (agachado == 1 && gl.algo == 0) {
+    if (agachado == 1 && kit::play_runs(gl)) {
         if (duck_left_ == 0)
             agachado = 0;
         else
             --duck_left_;
     }
     frame = agachado == 1 ? kDuckingFrame : kStandingFrame;
-    gl.puntajeparcial = gl.puntajej[5];
-    if (gl.puntajej[5] >= 10) gl.ganar = 1;
+    kit::keep_score(gl, 5);
 }
 
 void jugador1j5::contact(eng::Instance& other) {
@@ -68,7 +64,7 @@ void jugador1j5::contact(eng::Instance& other) {
 }
 
 void jugador1j5::touch_press() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     if (puedoagacharme != 1 || agachado != 0) return;
     agachado = 1;
     play_sound(game(), "snd_lanzarj2");

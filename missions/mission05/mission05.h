@@ -4,4 +4,3 @@
 #include "engine/kinds.h"
 
 void register_mission05(eng::KindRegistry& kinds);
-void room_juego5_creation(eng::Game& g);

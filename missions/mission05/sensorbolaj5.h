@@ -1,22 +1,9 @@
 #pragma once
 // The two ends of the ball's path: the winch's pulley block it is hauled up to, and the sills on
-// the rim of the hole it slams onto. Each is a static sensor the size of its sprite's box.
-#include "engine/instance.h"
+// the rim of the hole it slams onto. Both are drawn over the ball, so the ball's eyelet tucks into
+// the pulley and the slam reads on the sills.
+#include "kit/sensor_zone.h"
 
-class ball_path_end_j5 : public eng::Instance {
-public:
-    void create() override;
+class sensorbolaj5_sup : public sensor_zone {};
 
-protected:
-    virtual const char* sprite_name() const = 0;
-};
-
-class sensorbolaj5_sup : public ball_path_end_j5 {
-protected:
-    const char* sprite_name() const override { return "spr_sensorbolaj5_sup"; }
-};
-
-class sensorbolaj5_inf : public ball_path_end_j5 {
-protected:
-    const char* sprite_name() const override { return "spr_sensorbolaj5_inf"; }
-};
+class sensorbolaj5_inf : public sensor_zone {};

@@ -2,7 +2,4 @@
 #include "engine/instance.h"
 
 // The power bar. It only stands there: the golfer draws the strength marker along it.
-class barra_42 : public eng::Instance {
-public:
-    void create() override;
-};
+class barra_42 : public eng::Instance {};

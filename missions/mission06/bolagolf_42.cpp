@@ -10,11 +10,12 @@
 #include "engine/physics.h"
 #include "kit/body_effects.h"
 #include "kit/effect_helpers.h"
+#include "kit/play_state.h"
 #include "missions/mission06/agua_42.h"
-#include "missions/mission06/globales_j6.h"
 #include "missions/mission06/golf_course.h"
 #include "missions/mission06/hoyo_42.h"
 #include "missions/mission06/jugador1_j42.h"
+#include "missions/mission06/mission06_globals.h"
 #include "missions/mission06/plataforma_42.h"
 #include "missions/mission06/solidoplat_42.h"
 
@@ -39,9 +40,6 @@ bool bolagolf_42::next_ball_pending() const {
 }
 
 void bolagolf_42::create() {
-    set_sprite("spr_bolagolf_42");
-    anim_speed = 0.2;
-    depth = -3;
     if (jugador1_j42* golfer = game().first<jugador1_j42>()) {
         // He stands at the address for the ball to come: the swing still under way is cut short
         // rather than played on into a backswing nobody asked for.
@@ -49,11 +47,9 @@ void bolagolf_42::create() {
         golfer->frame = 0;
         golfer->anim_speed = 0;
     }
-    const eng::Rect box = bbox();
-    const double r = box.width() / 2 * game().physics().scale();
     eng::BodyDef def;
     def.shapes = {eng::Shape::circle(0)};
-    def.density = kMassKg / (M_PI * r * r);
+    def.mass = kMassKg;
     def.restitution = kRestitution;
     def.friction = kFriction;
     def.linear_damping = kAirDrag;
@@ -67,7 +63,7 @@ void bolagolf_42::timer(int index) {
     if (index != 0) return;
     // A shot ball orders the next one; should play be frozen just then, the order waits for play
     // instead of being lost (with no ball, only the clock could end the mission).
-    if (G(*this).algo != 0) {
+    if (!kit::play_runs(*this)) {
         set_timer(0, 1);
         return;
     }
@@ -95,13 +91,14 @@ void bolagolf_42::shoot() {
 void bolagolf_42::step() {
     eng::Game& g = game();
     Globals& gl = G(g);
-    if (gl.algo == 0) {
+    if (kit::play_runs(gl)) {
+        // A touch that began on a button is the button's alone.
         const eng::InputState& in = g.input();
+        const bool pressed = in.pressed && !in.claimed, released = in.released && !in.claimed;
         swing_aim();
-        if (in.pressed) rotar = 0;
+        if (pressed) rotar = 0;
         jugador1_j42* golfer = g.first<jugador1_j42>();
-        if (in.released && golfer && lanzada == 0 &&
-            distance_to_point(golf::kTeeX, golf::kTeeY) <= golf::kOnTee)
+        if (released && golfer && lanzada == 0 && distance_to_point(golf::kTeeX, golf::kTeeY) <= golf::kOnTee)
             shoot();
         if (gl.puntajej[6] < golf::kHolesToWin && lanzada == 1 && crear == 0) {
             set_timer(0, kNextBallDelay);
@@ -109,7 +106,7 @@ void bolagolf_42::step() {
         }
         if (golfer && lanzada == 0 && distance_to(*golfer) <= golf::kNearGolfer) {
             cerca = 1;
-            if (in.pressed) golfer->anim_speed = 1;
+            if (pressed) golfer->anim_speed = 1;
         }
     }
     const double d = kSoundClearance;
@@ -132,7 +129,7 @@ void bolagolf_42::drop_into(hoyo_42& hole) {
     slow(kHoleSlowing, 1);
     if (std::abs(body().vx()) > kDropSpeed) return;
     play_sound(game(), "snd_golf42_adentro");
-    globales_j6_de(game()).bajar = 1;
+    M6(game()).bajar = 1;
     G(*this).puntajej[6] += 1;
     hole.entro = 1;
     leaving_ = true;
@@ -171,6 +168,7 @@ void bolagolf_42::contact(eng::Instance& other) {
 
 void bolagolf_42::draw(eng::Canvas& c) {
     draw_self(c);
-    if (lanzada == 0 && distance_to_point(golf::kTeeX, golf::kTeeY) <= kAimShownWithin && G(*this).algo == 0)
+    if (lanzada == 0 && distance_to_point(golf::kTeeX, golf::kTeeY) <= kAimShownWithin &&
+        kit::play_runs(*this))
         c.sprite("spr_flechapuntos_42", 0, x, y, 1, 1, rotacionarco);
 }

@@ -1,8 +1,8 @@
 #include "missions/mission06/goteo_42.h"
 
-#include "core/globals.h"
 #include "engine/game.h"
 #include "kit/fade.h"
+#include "kit/play_state.h"
 #include "missions/mission06/agua_42.h"
 
 namespace {
@@ -10,17 +10,15 @@ constexpr double kGravity = 0.25;  // units per step gained every step
 }  // namespace
 
 void goteo_42::create() {
-    set_sprite("spr_goteo_42");
-    anim_speed = 0;
     xscale = 0.5;
-    depth = -12;
 }
 
 void goteo_42::step() {
     if (!kit::fade_out(*this, kFade)) return;
     // It falls like water off a ledge, and hangs still with everything else while play is frozen.
-    if (G(*this).algo == 0) fall_ += kGravity;
-    vspeed = G(*this).algo == 0 ? fall_ : 0;
+    const bool play_runs = kit::play_runs(*this);
+    if (play_runs) fall_ += kGravity;
+    vspeed = play_runs ? fall_ : 0;
 }
 
 void goteo_42::contact(eng::Instance& other) {

@@ -5,9 +5,6 @@
 #include "missions/mission06/golf_course.h"
 
 void hoyo_42::create() {
-    set_sprite("spr_hoyo_42");
-    anim_speed = 0;
-    depth = -1;
     eng::BodyDef def;
     // The cup only notices a ball over it: a sensor the size of the cup's box, carried by its
     // platform on a joint.

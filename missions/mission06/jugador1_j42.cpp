@@ -5,31 +5,30 @@
 #include "core/globals.h"
 #include "engine/canvas.h"
 #include "engine/game.h"
+#include "kit/mission_outcome.h"
+#include "kit/play_state.h"
+#include "kit/view_shake.h"
 #include "missions/mission06/barra_42.h"
 #include "missions/mission06/bolagolf_42.h"
-#include "missions/mission06/globales_j6.h"
 #include "missions/mission06/golf_course.h"
+#include "missions/mission06/mission06_globals.h"
 #include "missions/mission06/nube_42.h"
 #include "missions/mission06/plataforma_42.h"
-#include "missions/mission06/view_shake.h"
 
 namespace {
 constexpr int kBackswingStop = 3, kSwingStop = 6;
 }  // namespace
 
 void jugador1_j42::create() {
-    set_sprite("spr_golf1_42");
-    anim_speed = 0;
-    depth = -2;
     xxv = game().view.x;
     yyv = game().view.y;
-    globales_j6_de(game()).temblar = 0;
+    M6(game()).temblar = 0;
     set_timer(4, kFirstCloud);
 }
 
 void jugador1_j42::timer(int index) {
     eng::Game& g = game();
-    const bool play_runs = G(g).algo == 0;
+    const bool play_runs = kit::play_runs(g);
     switch (index) {
         case 1:
             if (play_runs) {
@@ -74,7 +73,7 @@ void jugador1_j42::timer(int index) {
 }
 
 void jugador1_j42::touch_hold() {
-    if (G(*this).algo != 0) return;
+    if (!kit::play_runs(*this)) return;
     const bolagolf_42* ball = game().nearest<bolagolf_42>(golf::kTeeX, golf::kTeeY);
     if (!ball || ball->lanzada != 0 || ball->cerca != 1) return;
     fuerza += aumentar == 1 ? golf::kStrengthStep : -golf::kStrengthStep;
@@ -83,14 +82,17 @@ void jugador1_j42::touch_hold() {
 }
 
 void jugador1_j42::touch_release() {
-    if (G(*this).algo == 0) set_timer(3, kStrengthReset);
+    if (kit::play_runs(*this)) set_timer(3, kStrengthReset);
 }
 
 void jugador1_j42::step() {
     eng::Game& g = game();
     Globals& gl = G(g);
-    const bool play_runs = gl.algo == 0;
-    shake_view(g, xxv, yyv, globales_j6_de(g).temblar == 1 && play_runs ? kShake : 0);
+    const bool play_runs = kit::play_runs(gl);
+    if (M6(g).temblar == 1 && play_runs)
+        kit::shake_view(g, xxv, yyv, kShake);
+    else
+        kit::rest_view(g, xxv, yyv);
     const double holes = gl.puntajej[6];
     if (play_runs && holes < golf::kHolesToWin) {
         if (puedocrearplat == 1 && !g.exists<plataforma_42>()) {
@@ -99,10 +101,9 @@ void jugador1_j42::step() {
         }
         order_ball_if_none_coming();
     }
-    gl.puntajeparcial = holes;
-    // The clock ticks before this step: a tenth hole and the clock's zero one step apart must
-    // not raise both flags.
-    if (holes >= golf::kHolesToWin && gl.perder == 0) gl.ganar = 1;
+    // The clock ticks before this step: a tenth hole and the clock's zero one step apart raise
+    // only the first flag.
+    kit::keep_score(gl, 6, golf::kHolesToWin);
 }
 
 // A shot ball orders the next one 5 steps later. Should that order be lost (the shot ball gone
@@ -128,5 +129,5 @@ void jugador1_j42::animation_end() {
 void jugador1_j42::draw(eng::Canvas& c) {
     draw_self(c);
     const barra_42* bar = game().first<barra_42>();
-    if (bar && G(*this).algo == 0) c.sprite("spr_marcador_42", 0, bar->x + fuerza, bar->y);
+    if (bar && kit::play_runs(*this)) c.sprite("spr_marcador_42", 0, bar->x + fuerza, bar->y);
 }

@@ -1,7 +1,7 @@
 #include "missions/mission06/nube_42.h"
 
-#include "core/globals.h"
 #include "engine/game.h"
+#include "kit/play_state.h"
 
 namespace {
 // Both stay behind the platforms and the balls: nothing the player watches hides behind a cloud.
@@ -10,8 +10,6 @@ constexpr double kGoneLeftOf = -100;
 }  // namespace
 
 void nube_42::create() {
-    set_sprite("spr_nube_42");
-    anim_speed = 0;
     eng::Random& rng = game().rng();
     frame = rng.choose({0, 1, 2});
     profundidad = rng.choose({0, 0, 1});
@@ -20,6 +18,6 @@ void nube_42::create() {
 }
 
 void nube_42::step() {
-    if (G(*this).algo == 0) x -= profundidad == 0 ? kNearSpeed : kFarSpeed;
+    if (kit::play_runs(*this)) x -= profundidad == 0 ? kNearSpeed : kFarSpeed;
     if (x < kGoneLeftOf) destroy();
 }

@@ -6,10 +6,11 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "engine/physics.h"
-#include "missions/mission06/globales_j6.h"
+#include "kit/play_state.h"
 #include "missions/mission06/golf_course.h"
 #include "missions/mission06/goteo_42.h"
 #include "missions/mission06/hoyo_42.h"
+#include "missions/mission06/mission06_globals.h"
 #include "missions/mission06/solidoplat_42.h"
 
 namespace {
@@ -20,26 +21,11 @@ constexpr double kColumnBottom = 256;
 // Drops fall off a rising platform from a band around its deck.
 constexpr double kDripAbove = 50, kDripBelow = 150;
 
-const PlatformLayout kLayout1{"spr_plataforma1_42",
-                              140,
-                              -46,
-                              20,
-                              70,
-                              kColumnBottom,
-                              {{Piece::left_ramp, -66, -64}, {Piece::right_ramp, 66, -64}},
-                              -1,
-                              -55};
-const PlatformLayout kLayout2{"spr_plataforma2_42",
-                              110,
-                              -46,
-                              20,
-                              58,
-                              kColumnBottom,
-                              {{Piece::left_ramp, -44, -64}, {Piece::right_ramp, 44, -64}},
-                              -1,
-                              -55};
-const PlatformLayout kLayout3{"spr_plataforma3_42",
-                              185,
+const PlatformLayout kLayout1{
+    140, -46, 20, 70, kColumnBottom, {{Piece::left_ramp, -66, -64}, {Piece::right_ramp, 66, -64}}, -1, -55};
+const PlatformLayout kLayout2{
+    110, -46, 20, 58, kColumnBottom, {{Piece::left_ramp, -44, -64}, {Piece::right_ramp, 44, -64}}, -1, -55};
+const PlatformLayout kLayout3{185,
                               -46,
                               20,
                               84,
@@ -50,8 +36,8 @@ const PlatformLayout kLayout3{"spr_plataforma3_42",
                                {Piece::block, 166, -62}},
                               -1,
                               -55};
-const PlatformLayout kLayout4{"spr_plataforma4_42", 60, -61, 16, 22, kColumnBottom, {}, 1, -70};
-const PlatformLayout kLayout5{"spr_plataforma5_42", 75, -61, 18, 36, kColumnBottom, {}, -4, -70};
+const PlatformLayout kLayout4{60, -61, 16, 22, kColumnBottom, {}, 1, -70};
+const PlatformLayout kLayout5{75, -61, 18, 36, kColumnBottom, {}, -4, -70};
 }  // namespace
 
 const PlatformLayout& plataforma1_42::layout() const {
@@ -72,8 +58,6 @@ const PlatformLayout& plataforma5_42::layout() const {
 
 void plataforma_42::create() {
     const PlatformLayout& l = layout();
-    set_sprite(l.sprite);
-    anim_speed = 0;
     eng::BodyDef def;
     // Moved by its vertical speed alone: nothing the ball does can push it.
     def.type = eng::BodyDef::Type::Kinematic;
@@ -88,7 +72,7 @@ void plataforma_42::create() {
     movimiento = 1;
     miyfinal = std::round(game().rng().range(golf::kRestTop, golf::kRestBottom));
     llegueatope = 0;
-    globales_j6_de(game()).bajar = 0;
+    M6(game()).bajar = 0;
     sonar = 0;
     miancho = sprite->width;
 }
@@ -123,7 +107,7 @@ void plataforma_42::build_pieces() {
 
 void plataforma_42::step() {
     eng::Game& g = game();
-    globales_j6& mine = globales_j6_de(g);
+    Mission06Globals& mine = M6(g);
     if (y > miyfinal) movimiento = 1;
     if (y <= miyfinal && llegueatope == 0) {
         movimiento = 0;
@@ -147,7 +131,7 @@ void plataforma_42::step() {
             sonar = 2;
         }
     }
-    if ((movimiento == 0 || G(g).algo != 0) && g.sounds().playing("snd_terr42"))
+    if ((movimiento == 0 || !kit::play_runs(g)) && g.sounds().playing("snd_terr42"))
         g.sounds().stop("snd_terr42");
     if (movimiento == 1) {
         const double half = miancho / 2;

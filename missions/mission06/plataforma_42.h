@@ -11,7 +11,6 @@ struct PlatformLayout {
         Piece piece;
         double dx, dy;  // from the platform's position
     };
-    const char* sprite;
     // The deck the ball lands on and the column under it, from the platform's position.
     double deck_half_width, deck_top, deck_thickness, column_half_width, column_bottom;
     std::vector<Placed> pieces;

@@ -15,9 +15,6 @@ constexpr double kDensity = 0.2;
 }  // namespace
 
 void pieza_plataforma_42::create() {
-    set_sprite(sprite_name());
-    anim_speed = 0;
-    depth = -1;
     eng::BodyDef def;
     if (sloped()) {
         std::vector<std::pair<double, double>> outline = kRamp;

@@ -8,23 +8,20 @@ public:
     void create() override;
 
 protected:
-    virtual const char* sprite_name() const = 0;
     // The ramps' slopes are drawn shapes; a block is its sprite's box.
-    virtual bool sloped() const { return false; }
+    virtual bool sloped() const = 0;
     virtual bool mirrored() const { return false; }
 };
 
 // The left ramp: steep on the outside, a slope down to the hole on the inside.
 class solidoplat_42 : public pieza_plataforma_42 {
 protected:
-    const char* sprite_name() const override { return "spr_solidoplat_42"; }
     bool sloped() const override { return true; }
 };
 
 // The right ramp, the left one's mirror image.
 class solidoplat2_42 : public pieza_plataforma_42 {
 protected:
-    const char* sprite_name() const override { return "spr_solidoplat2_42"; }
     bool sloped() const override { return true; }
     bool mirrored() const override { return true; }
 };
@@ -32,5 +29,5 @@ protected:
 // A block standing at an end of the deck.
 class solidoplat3_42 : public pieza_plataforma_42 {
 protected:
-    const char* sprite_name() const override { return "spr_solidoplat3_42"; }
+    bool sloped() const override { return false; }
 };

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "app/startup.h"
-#include "build_config.h"
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/physics.h"
+#include "tests/data_roots.h"
 
 namespace apptest {
-
-inline std::string source_path(const std::string& rel) { return std::string(eng::build::kSourceDir) + "/" + rel; }
 
 struct TestGlobals : eng::GlobalTable {
     double ganar = 0, perder = 0;
@@ -106,8 +104,9 @@ inline void fill_box(eng::Game& g) {
 // room_paso (moves on to room_dos at once, as a start-up scene does).
 inline void install_test_game(eng::Game& g, const app::InstallContext&, app::Startup&) {
     g.set_globals(std::make_unique<TestGlobals>());
-    g.sprites().scan(source_path("tests/engine/fixtures/art"));
-    g.sounds().load_recipes(source_path("tests/app/fixtures/sounds"));
+    g.set_assets(testdata::fixtures());
+    g.sprites().load(g.assets(), testdata::sprites_in(g.assets(), {"tests/engine/fixtures/art"}));
+    g.sounds().load_recipes(g.assets(), testdata::sounds_in(g.assets(), {"tests/app/fixtures/sounds"}));
     g.kinds().add<wanderer>("wanderer");
     g.kinds().add<referee>("referee");
     g.kinds().add<falling_box>("falling_box");

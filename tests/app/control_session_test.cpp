@@ -28,7 +28,7 @@ protected:
         apptest::install_test_game(g, {}, startup);
         g.scenes().add({"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: the floor is missing"); }});
         ASSERT_EQ(app::start_game(g, startup, ""), "");
-        renderer = eng::Renderer::headless(g.sprites());
+        renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         session = std::make_unique<app::ControlSession>(feed, *renderer);
     }
     Json ask(const std::string& line) {
@@ -115,6 +115,7 @@ TEST_F(ControlSessionTest, ScreenshotWritesAPictureOrSaysWhyNot) {
     const Json bad = ask("screenshot " + (dir / "no/such/folder.png").string());
     ASSERT_TRUE(bad.contains("error"));
     EXPECT_NE(bad["error"].get<std::string>().find("no/such/folder.png"), std::string::npos);
+    EXPECT_TRUE(ask("screenshot /dev/full").contains("error")) << "a full disk is not a success";
     std::filesystem::remove_all(dir);
 }
 

@@ -25,7 +25,7 @@ protected:
         app::Startup startup;
         apptest::install_test_game(g, {}, startup);
         ASSERT_EQ(app::start_game(g, startup, ""), "");
-        renderer = eng::Renderer::headless(g.sprites());
+        renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -94,6 +94,13 @@ TEST_F(HeadlessRunTest, UntilEndStopsAtTheStepThatWins) {
     // Without --until-end the same game plays on.
     EXPECT_EQ(run({50, false, {}}), 0);
     EXPECT_EQ(g.steps(), 50);
+}
+
+TEST_F(HeadlessRunTest, TheGameAskingToQuitEndsTheRun) {
+    EXPECT_EQ(run({10, false, {}}), 0);
+    g.platform().request_quit();
+    EXPECT_EQ(run({50, false, {}}), 0);
+    EXPECT_EQ(g.steps(), 10);
 }
 
 TEST_F(HeadlessRunTest, UntilEndWatchesLossesAndIgnoresMissingFlags) {

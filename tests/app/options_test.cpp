@@ -26,16 +26,37 @@ TEST(Options, NoArgumentsMeansTheWindow) {
 }
 
 TEST(Options, HeadlessRunTakesEveryOption) {
-    const Options o = parsed({"--headless", "--steps", "120", "--input", "in.txt", "--seed", "18446744073709551615",
-                              "--lang", "es", "--data-dir", "/tmp/d", "--scene", "room_juego3", "--until-end",
-                              "--screenshot", "a.png@0", "--screenshot", "shots/b@c.png@120", "--report", "-",
-                              "--record", "rec.txt"});
+    const Options o = parsed({"--headless",
+                              "--steps",
+                              "120",
+                              "--input",
+                              "in.txt",
+                              "--seed",
+                              "18446744073709551615",
+                              "--lang",
+                              "es",
+                              "--data-dir",
+                              "/tmp/d",
+                              "--data-root",
+                              "/opt/g",
+                              "--scene",
+                              "room_juego3",
+                              "--until-end",
+                              "--screenshot",
+                              "a.png@0",
+                              "--screenshot",
+                              "shots/b@c.png@120",
+                              "--report",
+                              "-",
+                              "--record",
+                              "rec.txt"});
     EXPECT_EQ(o.mode, Mode::headless);
     EXPECT_EQ(o.steps, 120);
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.lang, "es");
     EXPECT_EQ(o.data_dir, "/tmp/d");
+    EXPECT_EQ(o.data_root, "/opt/g");
     EXPECT_EQ(o.scene, "room_juego3");
     EXPECT_TRUE(o.until_end);
     ASSERT_EQ(o.screenshots.size(), 2u);
@@ -56,6 +77,10 @@ TEST(Options, ModesAndTheirCompanions) {
     const Options e = parsed({"--export-sounds", "out/wav"});
     EXPECT_EQ(e.mode, Mode::export_sounds);
     EXPECT_EQ(e.export_dir, "out/wav");
+    const Options k = parsed({"--export-kinds", "-"});
+    EXPECT_EQ(k.mode, Mode::export_kinds);
+    EXPECT_EQ(k.export_kinds, "-");
+    EXPECT_EQ(parsed({"--export-sounds", "w", "--data-root", "g"}).data_root, "g");
     const Options w = parsed({"--record", "r.txt", "--input", "in.txt", "--lang", "en"});
     EXPECT_EQ(w.mode, Mode::window);
     EXPECT_EQ(w.record, "r.txt");
@@ -69,6 +94,10 @@ TEST(Options, FaultsAreOneLineNamingTheOption) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"-h"}, "unknown option -h"},
+        // What is echoed is cut short and cannot move a terminal's cursor.
+        {{"--" + std::string(60, 'z')}, "unknown option --" + std::string(38, 'z') + "..."},
+        {{"--x\x1b[2J\r"}, "unknown option --x\\x1b[2J\\x0d"},
+        {{"--lang", "e\ts"}, "--lang: expected es or en, got 'e\\x09s'"},
         {{"room_menu"}, "unexpected argument 'room_menu' (options start with --)"},
         {{"--headless", "--steps"}, "--steps: missing value"},
         {{"--headless", "--steps", "--until-end"}, "--steps: missing value"},
@@ -81,7 +110,8 @@ TEST(Options, FaultsAreOneLineNamingTheOption) {
         {{"--lang", "fr"}, "--lang: expected es or en, got 'fr'"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot: expected FILE@STEP, got 'a.png'"},
         {{"--headless", "--screenshot", "@5"}, "--screenshot: expected FILE@STEP, got '@5'"},
-        {{"--headless", "--screenshot", "a.png@x"}, "--screenshot: expected FILE@STEP with a whole step number, got 'a.png@x'"},
+        {{"--headless", "--screenshot", "a.png@x"},
+         "--screenshot: expected FILE@STEP with a whole step number, got 'a.png@x'"},
         {{"--headless", "--steps", "10", "--screenshot", "a.png@11"},
          "--screenshot: step 11 comes after the last step (--steps 10)"},
         {{"--headless", "--until-end", "--steps", "10", "--screenshot", "a.png@11"},
@@ -93,6 +123,8 @@ TEST(Options, FaultsAreOneLineNamingTheOption) {
         {{"--control", "--input", "x"}, "--input: not with --control"},
         {{"--control", "--report", "-"}, "--report: stdout carries the control protocol; name a file"},
         {{"--version", "--seed", "3"}, "--seed: not with --version"},
+        {{"--version", "--data-root", "g"}, "--data-root: not with --version"},
+        {{"--headless", "--data-root"}, "--data-root: missing value"},
         {{"--version", "--headless"}, "--headless: conflicts with --version"},
         {{"--headless", "--export-sounds", "d"}, "--export-sounds: conflicts with --headless"},
     };

@@ -1,6 +1,8 @@
 // The program as a whole: start-up, exit codes, reports, recordings and the sound export.
 #include <gtest/gtest.h>
 
+#include "app/game_content.h"
+#include "app/session.h"
 #include "app/state_json.h"
 #include "build_config.h"
 #include "run_program_helpers.h"
@@ -16,6 +18,15 @@ TEST(Program, VersionPrintsTheBuildsVersion) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(Program, HelpListsEveryOption) {
+    const auto r = run_program({"--help"});
+    EXPECT_EQ(r.code, 0);
+    for (const char* option : {"--headless", "--control", "--version", "--export-sounds", "--steps", "--until-end",
+                               "--screenshot", "--input", "--seed", "--lang", "--data-dir", "--scene", "--report",
+                               "--record"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
 TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
     TempDir dir("brindavo_program_scene");
     const auto plain = run_program({"--headless", "--steps", "0", "--report", "-", "--data-dir", dir.file("d")});
@@ -29,10 +40,20 @@ TEST(Program, StartsInTheFirstSceneOrGoesStraightToTheNamedOne) {
     EXPECT_EQ(report["scene"], "room_dos");
     EXPECT_EQ(report["step"], 2);
 
-    const auto unknown = run_program({"--headless", "--scene", "room_x", "--report", "-", "--data-dir", dir.file("d")});
+    const auto unknown =
+        run_program({"--headless", "--scene", "room_x", "--report", "-", "--data-dir", dir.file("fresh")});
     EXPECT_EQ(unknown.code, app::kExitUsage);
     EXPECT_EQ(unknown.err, "brindavo: --scene: no scene named room_x\n");
     EXPECT_EQ(unknown.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fresh"))) << "a usage error leaves nothing on the disk";
+}
+
+TEST(Program, ADataRootWithoutTheGamesDataIsAUsageFault) {
+    TempDir dir("brindavo_program_data_root");
+    const auto r = run_program(
+        {"--headless", "--steps", "0", "--data-root", dir.file("none"), "--data-dir", dir.file("d")});
+    EXPECT_EQ(r.code, app::kExitUsage);
+    EXPECT_EQ(r.err, "brindavo: --data-root: no manifest.json in " + dir.file("none") + "\n");
 }
 
 TEST(Program, TheGamesOwnStartupHooksAreUsed) {
@@ -106,6 +127,26 @@ TEST(Program, FaultsDuringTheRunExitWithOne) {
     EXPECT_EQ(report.code, app::kExitFailed);
     EXPECT_EQ(report.err, "brindavo: --report: cannot write " + dir.file("no/such/r.json") + "\n");
 
+    // A full disk takes every byte written and fails only at the flush or the close: none of
+    // these may pass for success.
+    struct Case {
+        std::vector<std::string> args;
+        std::string err_start;
+    };
+    const Case full_disk[] = {
+        {{"--headless", "--steps", "2", "--screenshot", "/dev/full@1"}, "brindavo: cannot write screenshot /dev/full"},
+        {{"--headless", "--steps", "2", "--record", "/dev/full"}, "brindavo: --record: cannot write /dev/full"},
+        {{"--headless", "--steps", "2", "--record", dir.file("no/such/rec.txt")}, "brindavo: --record: cannot write"},
+        {{"--headless", "--steps", "2", "--report", "/dev/full"}, "brindavo: --report: cannot write /dev/full"},
+    };
+    for (const Case& c : full_disk) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", dir.file("d")});
+        const auto r = run_program(args);
+        EXPECT_EQ(r.code, app::kExitFailed) << c.args.back();
+        EXPECT_EQ(r.err.rfind(c.err_start, 0), 0u) << r.err;
+    }
+
     const app::Installer broken = [](eng::Game& g, const app::InstallContext&, app::Startup&) {
         g.scenes().add({"room_rota", "", [](eng::Game&) { throw eng::DataError("room_rota: unknown kind pez"); }});
     };
@@ -151,4 +192,28 @@ TEST(Program, ExportSoundsWritesEveryWaveIntoANewFolder) {
     const auto r = run_program({"--export-sounds", out});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_GT(std::filesystem::file_size(out + "/snd_beep.wav"), 44u);
+}
+
+// Tests and tools run the game headless by the thousand: a page the game opens there must never
+// start a browser on the machine.
+TEST(Program, RunsWithoutAWindowOnlyNoteTheAddressesOpenedAndTextsShared) {
+    TempDir dir("brindavo_program_urls");
+    app::Session session({app::Display::headless, "en", 1, dir.file("d")}, apptest::install_test_game);
+    session.game().platform().open_url("https://brindavo.app/store");
+    EXPECT_EQ(session.platform().noted_urls(), std::vector<std::string>{"https://brindavo.app/store"});
+    session.game().platform().share_text("Brindavo");
+    EXPECT_EQ(session.platform().noted_shares(), std::vector<std::string>{"Brindavo"});
+}
+
+// A closed window or the end of a run is a quit, not a crash: what the scene's end saves is saved.
+TEST(Program, AnOrderlyQuitSavesWhatTheScenesEndWouldHave) {
+    TempDir dir("brindavo_program_quit");
+    const std::string data = dir.file("d");
+    const auto menu = run_program({"--control", "--scene", "room_menu", "--data-dir", data}, app::install_game,
+                                  "step 5\nset sonido 0\nquit\n");
+    ASSERT_EQ(menu.code, 0) << menu.err;
+    const auto again = run_program(
+        {"--headless", "--steps", "1", "--scene", "room_menu", "--report", "-", "--data-dir", data}, app::install_game);
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(Json::parse(again.out)["globals"]["sonido"], 0) << "the sound switch made in the menu was lost";
 }

@@ -43,10 +43,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float nx, float ny, SDL_TouchID d
     return e;
 }
 
-SDL_Event key(SDL_Keycode k, Uint8 repeat = 0) {
+SDL_Event key(SDL_Keycode k, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -57,7 +58,7 @@ std::vector<std::string> described(const std::vector<eng::InputEvent>& events) {
         const char* names[] = {"press", "move", "release", "back", "space", "t"};
         std::string s = names[int(e.type)];
         if (e.type == Type::press || e.type == Type::move || e.type == Type::release)
-            s += " " + std::to_string(int(e.x)) + " " + std::to_string(int(e.y));
+            s.append(" ").append(std::to_string(int(e.x))).append(" ").append(std::to_string(int(e.y)));
         out.push_back(s);
     }
     return out;
@@ -114,6 +115,11 @@ TEST(TouchInput, MovesBetweenStepsMergeAndKeysMapToTheGamesKeys) {
     t.handle(key(SDLK_F11));
     EXPECT_TRUE(t.take_fullscreen_toggle());
     EXPECT_FALSE(t.take_fullscreen_toggle());
+    t.handle(key(SDLK_RETURN));
+    EXPECT_FALSE(t.take_fullscreen_toggle()) << "a plain Enter is not a toggle";
+    t.handle(key(SDLK_RETURN, 0, KMOD_LALT));
+    EXPECT_TRUE(t.take_fullscreen_toggle());
+    EXPECT_TRUE(t.take().empty()) << "the game sees no key of a fullscreen toggle";
     EXPECT_FALSE(t.quit_requested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -133,4 +139,13 @@ TEST(StepClock, SixtyStepsASecondCatchingUpAtMostFour) {
     EXPECT_EQ(c.advance(0.001), 0);
     EXPECT_EQ(c.advance(3.0 / 60), 3);
     EXPECT_EQ(c.advance(-1), 0);  // a clock that jumps back runs nothing
+}
+
+TEST(StepClock, TellsAnIdleLoopHowLongItMaySleep) {
+    app::StepClock c;
+    EXPECT_NEAR(c.seconds_to_next_step(), 1.0 / 60, 1e-12);
+    c.advance(0.01);
+    EXPECT_NEAR(c.seconds_to_next_step(), 1.0 / 60 - 0.01, 1e-12);
+    c.advance(0.01);  // one step run, 1/300 s owed towards the next
+    EXPECT_NEAR(c.seconds_to_next_step(), 1.0 / 60 - (0.02 - 1.0 / 60), 1e-12);
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
 #include "core/globals.h"
 #include "engine/game.h"
 #include "tests/scenario_fixture.h"
@@ -18,8 +17,6 @@
 namespace coretest {
 
 namespace fs = std::filesystem;
-
-using scenariotest::source_path;
 
 // A folder of its own for each test, gone when the test ends.
 class TempDir {
@@ -69,7 +66,7 @@ protected:
         g.kinds().add<OverlayProbe<3>>("que_quieres_hacer");
         g.kinds().add<OverlayProbe<4>>("ganotodo");
         // The real start-up scene, then empty scenes named like the game's, in the game's order.
-        g.scenes().add({"room_vars", source_path("scenes/room_vars.tmj"), nullptr});
+        g.scenes().add({"room_vars", "scenes/room_vars.tmj", nullptr});
         for (const char* name :
              {"room_menu", "room_juegos", "room_juego1", "room_juego2", "room_reset", "room_rate"})
             g.scenes().add({name, "", nullptr});

@@ -356,8 +356,11 @@ TEST_F(MadreTest, BackKeyInTheHubHoldsWhileABurstIsPending) {
     EXPECT_EQ(gl().receso, 0) << "the hub is not a mission";
 }
 
-TEST_F(MadreTest, BackKeyInTheMenuMinimisesAndClicksOnlyWithSoundOn) {
+TEST_F(MadreTest, BackKeyInTheMenuMinimisesOnAPhoneAndClicksOnlyWithSoundOn) {
     boot();
+    back_key();
+    EXPECT_EQ(platform.count("minimize"), 0) << "Escape on a desktop does not hide the window";
+    platform.android = true;
     sounds_started();
     back_key();
     EXPECT_EQ(platform.count("minimize"), 1);

@@ -2,9 +2,13 @@
 // reading as the key's default.
 #include "core/saved_files.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <functional>
 
 #include "core_fixture.h"
+#include "engine/ini.h"
 #include "engine/types.h"
 
 using namespace coretest;
@@ -61,7 +65,10 @@ TEST_F(SavedFilesTest, WrittenValuesReadBack) {
     EXPECT_EQ(p.bloque[1], 1) << "a block the save left out keeps its default";
     EXPECT_EQ(p.barrainfox, 640.25);
     EXPECT_EQ(p.barrainfoy, -12.5);
-    for (const std::string& f : files_in_folder()) EXPECT_FALSE(f.ends_with(".tmp")) << f;
+    std::vector<std::string> files = files_in_folder();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"bv.ini", "politicabv.ini", "progress.ini"}))
+        << "no temporary file is left behind";
 }
 
 TEST_F(SavedFilesTest, AWriteKeepsWhatItDoesNotMention) {
@@ -178,6 +185,44 @@ TEST_F(SavedFilesTest, AProgressFileNameNeverReachesOutsideTheFolder) {
         EXPECT_EQ(bv::read_hub_progress(storage, name).quecrear, 24);
     }
     EXPECT_TRUE(fs::is_empty(outside.path()));
+}
+
+// Whatever sits where the progress file should be, reading returns at once with the fresh
+// progress, and the hub's save leaves it exactly as it was.
+TEST_F(SavedFilesTest, AFileThatIsThereButCannotBeReadIsLeftAlone) {
+    const std::string path = data.file(bv::kProgressFile);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directory(path); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a file far too big", [&] { data.write(bv::kProgressFile, std::string(eng::IniFile::kMaxBytes + 1, 'x')); }},
+    };
+    bv::HubSave save;
+    save.blocks = {{1, 30, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        const auto before = fs::symlink_status(path).type();
+        EXPECT_EQ(bv::read_hub_progress(storage, bv::kProgressFile).bloque[1], 1);
+        EXPECT_FALSE(bv::write_hub_progress(storage, bv::kProgressFile, save));
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_EQ(files_in_folder().size(), 1u);
+        fs::remove(path);
+    }
+}
+
+TEST_F(SavedFilesTest, SavingNeverFollowsALinkPlantedInTheFolder) {
+    const TempDir outside;
+    outside.write("victim", "keep me");
+    for (const std::string& name : {std::string(bv::kSettingsFile) + ".tmp", std::string("bv.ini.XXXXXX")})
+        fs::create_symlink(outside.file("victim"), data.file(name));
+    ASSERT_TRUE(bv::write_settings(storage, {0, 1}));
+    EXPECT_EQ(outside.read("victim"), "keep me");
+    EXPECT_EQ(bv::read_settings(storage).snd, 0);
 }
 
 TEST_F(SavedFilesTest, AHubBlockNumberOutsideTheStackIsACallersFault) {

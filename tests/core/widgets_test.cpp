@@ -42,7 +42,7 @@ int lit_lamps(eng::Game& game, eng::Renderer& r) {
 }  // namespace
 
 TEST_F(WidgetsTest, LampsFollowTheScoreAtEveryDrawing) {
-    auto renderer = eng::Renderer::headless(g().sprites());
+    auto renderer = eng::Renderer::headless(g().sprites(), g().assets().font_paths());
     g().create<pantalla>(640, 679);
     struct Case {
         double score;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
+#include "tests/data_roots.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kMissions = 80;
 constexpr std::size_t kMaxLineChars = 50;
 
 nlohmann::json load_briefings() {
-    std::ifstream in(std::string(eng::build::kSourceDir) + "/assets/texts/briefings.json");
+    std::ifstream in(testdata::game().path("assets/texts/briefings.json"));
     if (!in) return {};
     return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
 }

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "app/game_content.h"
-#include "build_config.h"
+#include "tests/data_roots.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +20,10 @@ protected:
     eng::RecordingPlatform platform;
     eng::Game g{platform, 1};
     app::Startup startup;
-    void SetUp() override { app::install_game(g, {}, startup); }
+    void SetUp() override {
+        g.set_assets(testdata::game());
+        app::install_game(g, {}, startup);
+    }
 };
 
 // String literals in the game's sources that look like sprite names.
@@ -29,7 +32,7 @@ std::set<std::string> sprite_names_in_code() {
     const std::regex literal("\"(spr_[A-Za-z0-9_]+)\"");
     std::set<std::string> names;
     for (const char* f : folders) {
-        const fs::path root = fs::path(eng::build::kSourceDir) / f;
+        const fs::path root = fs::path(testdata::kSourceDir) / f;
         if (!fs::exists(root)) continue;
         for (const auto& e : fs::recursive_directory_iterator(root)) {
             const auto ext = e.path().extension();
@@ -56,6 +59,16 @@ TEST_F(GameDataTest, EverySceneLoadsWithKnownKindsAndSprites) {
             EXPECT_NE(g.sprites().find(b.sprite), nullptr) << "unknown sprite " << b.sprite;
         }
     }
+}
+
+// The build lists the scene files it finds; a file no scene uses, or a scene whose file the build
+// did not find, would ship wrong.
+TEST_F(GameDataTest, TheScenesTheBuildListsAreTheScenesOfTheTable) {
+    std::set<std::string> in_table;
+    for (const eng::SceneDef& def : g.scenes().all())
+        if (!def.file.empty()) in_table.insert(def.file);
+    const std::vector<std::string>& listed = g.assets().manifest().scenes;
+    EXPECT_EQ(in_table, std::set<std::string>(listed.begin(), listed.end()));
 }
 
 TEST_F(GameDataTest, EverySpriteFrameRasterises) {

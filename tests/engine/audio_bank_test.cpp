@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/synth.h"
 #include "engine/types.h"
@@ -21,13 +22,19 @@ namespace {
 constexpr const char* kBeep = R"({"layers": [{"wave": "square", "duration": 0.08, "freq": 880}]})";
 constexpr const char* kHum = R"({"loop": true, "layers": [{"wave": "saw", "duration": 0.2, "freq": 110}]})";
 
+// Loads the named recipe files of a folder.
+void load(SoundBank& bank, const audio_test::TempDir& dir, std::vector<std::string> files) {
+    eng::DataManifest listed;
+    listed.sounds = std::move(files);
+    bank.load_recipes(eng::Assets(dir.str(), listed), listed.sounds);
+}
+
 class AudioBank : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.write("snd_beep.json", kBeep);
         dir.write("snd_hum.json", kHum);
-        dir.write("notes.txt", "not a recipe: ignored");
-        bank.load_recipes(dir.str());
+        load(bank, dir, {"snd_beep.json", "snd_hum.json"});
     }
     void steps(int n) {
         for (int i = 0; i < n; ++i) bank.advance_step();
@@ -135,13 +142,14 @@ TEST_F(AudioBank, LoadFaultsNameTheFile) {
     const std::string broken = other.write("snd_broken.json", R"({"layers": [{"wave": "sine"}]})");
     try {
         SoundBank b;
-        b.load_recipes(other.str());
+        load(b, other, {"snd_broken.json"});
         FAIL() << "accepted";
     } catch (const DataError& e) {
         EXPECT_NE(std::string(e.what()).find(broken), std::string::npos) << e.what();
     }
-    EXPECT_THROW(bank.load_recipes(dir.str()), DataError);  // the same names twice
-    EXPECT_THROW(SoundBank().load_recipes((dir.path() / "absent").string()), DataError);
+    EXPECT_THROW(load(bank, dir, {"snd_beep.json"}), DataError);  // the same name twice
+    SoundBank fresh;
+    EXPECT_THROW(load(fresh, dir, {"snd_absent.json"}), DataError);
 }
 
 TEST_F(AudioBank, ExportWritesWavFilesAnyReaderAccepts) {

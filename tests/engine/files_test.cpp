@@ -54,6 +54,8 @@ TEST_F(IniTest, BadContentReadsAsTheDefault) {
         {"[s\nk=5\n", 7},      // broken header
         {"\xff\xfe\x00garbage\x01\n[s]\nk=9\n"s, 9},
         {"k=5\n[s]\n", 7},     // key outside any section
+        {"\xEF\xBB\xBF[s]\nk=3\n", 3},  // a byte-order mark before the first section
+        {"[s]\nk=5\0junk\n"s, 7},          // a NUL does not end the value
     };
     for (const Case& c : cases) {
         eng::IniFile f(write(c.content));
@@ -71,7 +73,19 @@ TEST_F(IniTest, MissingFileReadsDefaultsAndSaveCreatesIt) {
     eng::IniFile again(p);
     EXPECT_EQ(again.read_real("a", "b", 0), 5);
     EXPECT_EQ(again.read_real("a", "c", 0), 0.25);
-    EXPECT_FALSE(fs::exists(p + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(IniTest, KeysTheGameDoesNotOwnAreWrittenBackByteForByte) {
+    const std::string p = write("[mine]\nk=1\n[theirs]\nq=\"  a=b \"\nr=\"\"\n");
+    eng::IniFile f(p);
+    EXPECT_EQ(f.read_string("theirs", "q", ""), "  a=b ");
+    f.write_real("mine", "k", 2);
+    ASSERT_TRUE(f.save());
+    std::ifstream in(p);
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(all, "[mine]\nk=2\n[theirs]\nq=\"  a=b \"\nr=\"\"\n");
 }
 
 TEST_F(IniTest, SaveReplacesTheWholeFileAtomically) {

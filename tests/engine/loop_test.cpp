@@ -1,4 +1,6 @@
 // The engine's step: phase order, timers, frames, leaving the scene, creation and removal.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,31 @@ TEST_F(GameTest, AnimationEndFiresWhenTheIndexPassesTheLastFrameAndWraps) {
     e->anim_speed = 0;
     steps(8);
     EXPECT_EQ(e->ends, 2);
+}
+
+TEST_F(GameTest, TheShownFrameWrapsAnyFrameIndexAToolCanSet) {
+    struct Plain : Instance {
+        void create() override { set_sprite("spr_anim"); }
+    };
+    g.kinds().add<Plain>("plain");
+    start_empty();
+    auto* p = g.create<Plain>(50, 50);
+    const int n = p->sprite->frames();
+    const double huge = 1e300, inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double frame;
+        int shown;
+    };
+    for (const Case& c : {Case{n + 1.5, 1}, Case{-0.5, n - 1}, Case{-huge, -1}, Case{huge, -1}, Case{inf, 0},
+                          Case{-inf, 0}, Case{std::nan(""), 0}}) {
+        p->frame = c.frame;
+        const int shown = p->shown_frame();
+        EXPECT_GE(shown, 0) << c.frame;
+        EXPECT_LT(shown, n) << c.frame;
+        if (c.shown >= 0) {
+            EXPECT_EQ(shown, c.shown) << c.frame;
+        }
+    }
 }
 
 TEST_F(GameTest, LeavingTheSceneFiresEveryStepWhileWhollyOutside) {

@@ -118,6 +118,34 @@ TEST_F(PhysicsTest, DefaultBoxIsTheSpritesCollisionBoxScaledAndTurned) {
     EXPECT_NEAR(box.lowerBound.y / world().scale(), 300 - 5 - 20, 0.01);
 }
 
+TEST_F(PhysicsTest, AMassInKilogramsWeighsTheSameWhateverTheShapes) {
+    // Two pieces, so a density worked out from one piece (or from the bounding box) shows.
+    struct Case {
+        const char* name;
+        std::vector<Shape> shapes;
+    };
+    const Case cases[] = {
+        {"box", {Shape::box(30, 20)}},
+        {"circle", {Shape::circle(12)}},
+        {"two pieces", {Shape::box(40, 10), Shape::box(10, 30, -15, 20)}},
+        {"polygon", {Shape::polygon({{0, 0}, {40, 0}, {0, 25}})}},
+    };
+    for (const Case& c : cases) {
+        BodyDef d = dynamic_box(1, 1);
+        d.shapes = c.shapes;
+        d.density = 123;  // stood in for by the mass
+        d.mass = 1.7;
+        Thing* t = add(300, 300, d);
+        EXPECT_NEAR(t->body().mass(), 1.7, 1e-5) << c.name;
+        t->destroy();
+    }
+    // Without a mass the density rules, as before.
+    BodyDef d = dynamic_box(10, 10);
+    d.density = 2;
+    const double side_m = 10 * world().scale();
+    EXPECT_NEAR(add(500, 300, d)->body().mass(), 2 * side_m * side_m, 1e-6);
+}
+
 TEST_F(PhysicsTest, ShapesAndJointsTheSolverCannotUseAreRefused) {
     auto* a = add(100, 100, dynamic_box(10, 10));
     auto* b = add(200, 100, dynamic_box(10, 10));

@@ -151,6 +151,31 @@ TEST_F(QueryTest, TouchOnAnInstanceFollowsItsBox) {
     EXPECT_EQ(b->events, (std::vector<std::string>{"press_on", "release_on"}));
 }
 
+TEST_F(QueryTest, FingerOnLastsFromAPressOnTheBoxUntilTheFingerLiftsOrLeaves) {
+    auto* b = g.create<Button>(640, 360);
+    auto send = [&](eng::InputEvent::Type t, double x, double y) {
+        g.push_input({t, x, y});
+        g.step();
+    };
+    using T = eng::InputEvent::Type;
+    send(T::press, 900, 100);
+    send(T::move, 640, 360);
+    EXPECT_FALSE(b->finger_on()) << "a touch that began elsewhere";
+    send(T::release, 640, 360);
+    send(T::press, 640, 360);
+    EXPECT_TRUE(b->finger_on());
+    g.step();
+    EXPECT_TRUE(b->finger_on()) << "held still";
+    send(T::move, 900, 100);
+    EXPECT_FALSE(b->finger_on()) << "slid off";
+    send(T::move, 640, 360);
+    EXPECT_FALSE(b->finger_on()) << "sliding back is no new press";
+    send(T::release, 640, 360);
+    send(T::press, 640, 360);
+    send(T::release, 640, 360);
+    EXPECT_FALSE(b->finger_on()) << "lifted";
+}
+
 TEST_F(QueryTest, TouchUsesWorldCoordinatesThroughTheView) {
     auto* b = g.create<Button>(640, 360);
     g.view.x = 100;  // a shaking view moves the world under the finger

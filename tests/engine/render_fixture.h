@@ -12,13 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
 #include "engine/canvas.h"
+#include "tests/data_roots.h"
 
 namespace rendertest {
 
-inline std::string art_dir() {
-    return std::string(eng::build::kSourceDir) + "/tests/engine/art";
+// The small test art, and the game's fonts from the same data.
+inline const char* kArt = "tests/engine/art";
+inline void load_art(eng::SpriteBank& bank) {
+    const eng::Assets data = testdata::fixtures();
+    bank.load(data, testdata::sprites_in(data, {kArt}));
+}
+inline eng::FontFiles fonts() {
+    return testdata::fixtures().font_paths();
 }
 
 struct Rgb {
@@ -87,7 +93,8 @@ public:
         : w_(int(eng::kScreenW * raster_scale)), h_(int(eng::kScreenH * raster_scale)) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        canvas_ = std::make_unique<eng::Canvas>(renderer_, bank, raster_scale, textures ? nullptr : surface_);
+        canvas_ = std::make_unique<eng::Canvas>(renderer_, bank, fonts(), raster_scale,
+                                                textures ? nullptr : surface_);
         canvas_->clear(eng::kBlack);
     }
     ~CanvasRig() {
@@ -113,8 +120,8 @@ protected:
     std::unique_ptr<eng::Renderer> renderer;
 
     void SetUp() override {
-        bank.scan(art_dir());
-        renderer = eng::Renderer::headless(bank);
+        load_art(bank);
+        renderer = eng::Renderer::headless(bank, fonts());
         canvas().clear(eng::kBlack);
     }
     eng::Canvas& canvas() { return renderer->canvas(); }

@@ -181,7 +181,7 @@ TEST_F(RenderTest, ArtIsRasterisedAtFirstUseAndABrokenFrameNamesItsFile) {
     eng::Sprite missing;
     missing.name = "rtest_missing";
     missing.width = missing.height = 10;
-    missing.frame_files = {art_dir() + "/rtest_missing/0.svg"};
+    missing.frame_files = {std::string(kArt) + "/rtest_missing/0.svg"};
     try {
         canvas().sprite(missing, 0, 0, 0);
         FAIL() << "no error";

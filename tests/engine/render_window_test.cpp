@@ -13,8 +13,8 @@ namespace {
 // video driver SDL falls back to its software renderer, which runs the same path.
 TEST(RenderWindow, DrawsIntoTheFrameReadsItBackAndMapsTheLetterbox) {
     eng::SpriteBank bank;
-    bank.scan(art_dir());
-    std::unique_ptr<eng::Renderer> r = eng::Renderer::window(bank, "render test");
+    load_art(bank);
+    std::unique_ptr<eng::Renderer> r = eng::Renderer::window(bank, fonts(), "render test");
     ASSERT_NE(r->window_handle(), nullptr);
     r->canvas().clear(eng::kBlack);
     r->canvas().sprite("rtest_quad", 0, 640, 360);

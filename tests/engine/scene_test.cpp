@@ -1,4 +1,13 @@
 // Scenes: placed instances from Tiled maps, scene changes, restart, persistence, our own data faults.
+#include "engine/scene.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
 #include "test_game.h"
 
 using namespace enginetest;
@@ -10,7 +19,7 @@ struct Probe : Instance {
     int tag = 0;
     double scale_seen_in_create = 0;
     void create() override { scale_seen_in_create = xscale; }
-    void apply(const eng::Properties& v) override { tag = int(v.number("tag", 0)); }
+    static eng::Fields fields() { return {eng::field("tag", &Probe::tag)}; }
 };
 
 struct Tracker : Instance {
@@ -109,4 +118,157 @@ TEST_F(GameTest, OurOwnDataFaultsNameTheFileAndTheFault) {
     EXPECT_THROW(g.goto_scene("room_nowhere"), eng::DataError);
     EXPECT_THROW(g.sprites().get("spr_nowhere"), eng::DataError);
     EXPECT_THROW(g.kinds().get("nowhere"), eng::DataError);
+}
+
+namespace {
+
+struct Wall : Instance {};
+
+// Sees what the kind's defaults and the scene gave it before its own create() runs.
+struct Defaulted : Instance {
+    std::string sprite_in_create;
+    int depth_in_create = 0;
+    double anim_in_create = 0;
+    void create() override {
+        sprite_in_create = sprite ? sprite->name : "";
+        depth_in_create = depth;
+        anim_in_create = anim_speed;
+    }
+};
+
+}  // namespace
+
+// A change to a scene whose data is bad fails before the running scene ends: the game is still
+// where it was, its instances alive and its end never run.
+TEST_F(GameTest, AFailedSceneChangeLeavesTheGameWhereItWas) {
+    g.kinds().add<Tracker>("tracker");
+    g.kinds().add<Probe>("probe");
+    g.scenes().add({"room_a", "", [](eng::Game& game) { game.create<Tracker>(1, 1); }});
+    for (const char* bad : {"unknown_kind.tmj", "truncated.tmj", "missing.tmj", "unknown_property.tmj"})
+        g.scenes().add({std::string("room_") + bad, fixture_path(std::string("scenes/") + bad), nullptr});
+    g.start("room_a");
+    Tracker* t = g.first<Tracker>();
+    for (const char* bad : {"unknown_kind.tmj", "truncated.tmj", "missing.tmj", "unknown_property.tmj"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(g.change_scene_now(std::string("room_") + bad), eng::DataError);
+        g.goto_scene(std::string("room_") + bad);
+        EXPECT_THROW(g.step(), eng::DataError);
+        EXPECT_EQ(g.scene_name(), "room_a");
+        ASSERT_EQ(g.first<Tracker>(), t);
+        EXPECT_EQ(t->ends, 0);
+    }
+    g.step();  // and it plays on
+    EXPECT_EQ(g.scene_name(), "room_a");
+}
+
+TEST_F(GameTest, KindDefaultsComeBeforeCreateForPlacedAndCreatedInstances) {
+    g.kinds().add<Defaulted>("defaulted", {.sprite = "spr_block", .depth = 4, .anim_speed = 0.25});
+    start_empty();
+    auto* d = g.create<Defaulted>(10, 10);
+    EXPECT_EQ(d->sprite_in_create, "spr_block");
+    EXPECT_EQ(d->depth_in_create, 4);
+    EXPECT_DOUBLE_EQ(d->anim_in_create, 0.25);
+}
+
+TEST_F(GameTest, TileAndRectangleObjectsGiveSpriteScaleDepthVisibilityAndFields) {
+    g.kinds().add<Probe>("probe");
+    g.kinds().add<Wall>("wall", {.sprite = "spr_block", .solid = true});
+    g.scenes().add({"room_tiled", fixture_path("scenes/tiled_objects.tmj"), nullptr});
+    g.start("room_tiled");
+    const Probe* p = g.first<Probe>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->sprite, nullptr);
+    EXPECT_EQ(p->sprite->name, "spr_block");  // from the tile, though the kind names no sprite
+    EXPECT_EQ(p->tag, 7);
+    EXPECT_EQ(p->depth, -3);
+    EXPECT_FALSE(p->visible);  // Tiled's own flag
+    EXPECT_DOUBLE_EQ(p->scale_seen_in_create, 2);
+    // spr_block is 40×20 with its origin at (20, 10); the tile hangs up from its bottom-left corner.
+    EXPECT_DOUBLE_EQ(p->x, 100 + 20 * 2);
+    EXPECT_DOUBLE_EQ(p->y, 200 - 20 + 10);
+    // A mirrored tile turned a quarter clockwise: Tiled's flip bit and turn about the corner.
+    const Probe* turned = g.all<Probe>().at(1);
+    EXPECT_DOUBLE_EQ(turned->xscale, -1);
+    EXPECT_DOUBLE_EQ(turned->angle, -90);
+    EXPECT_DOUBLE_EQ(turned->x, 510);
+    EXPECT_DOUBLE_EQ(turned->y, 520);
+    const Wall* w = g.first<Wall>();
+    ASSERT_NE(w, nullptr);
+    const eng::Rect box = w->bbox();
+    EXPECT_DOUBLE_EQ(box.l, 300);
+    EXPECT_DOUBLE_EQ(box.t, 300);
+    EXPECT_DOUBLE_EQ(box.r, 380);
+    EXPECT_DOUBLE_EQ(box.b, 340);
+}
+
+// Each art folder has a tileset of its own and a map names several. A tileset that gained a frame
+// since the map was laid out runs into the next one's numbers; Tiled gives such a number to the
+// later tileset, and so must we. The fixture's file tileset (three frames, images relative to it)
+// starts at 1, the embedded one (spr_block) at 3.
+TEST(TiledScene, TileNumbersResolveThroughSeveralTilesetsAsTiledReadsThem) {
+    const eng::SceneData d = eng::load_tiled_scene(testdata::fixtures(), fixture_path("scenes/two_tilesets.tmj"));
+    struct Want {
+        const char* sprite;
+        int frame;
+        bool flip_x;
+    };
+    const Want want[] = {{"spr_anim", 3, false}, {"spr_block", 0, true}, {"spr_anim", 0, false}};
+    ASSERT_EQ(d.instances.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(d.instances[i].sprite, want[i].sprite) << "object " << i + 1;
+        EXPECT_EQ(d.instances[i].frame, want[i].frame) << "object " << i + 1;
+        EXPECT_EQ(d.instances[i].flip_x, want[i].flip_x) << "object " << i + 1;
+    }
+}
+
+TEST(TiledScene, ATileNumberNoTilesetHoldsOrTwoTilesetsStartingTogetherAreDataErrors) {
+    const eng::Assets fixtures = testdata::fixtures();
+    std::ifstream in(fixtures.path(fixture_path("scenes/two_tilesets.tmj")));
+    const nlohmann::json good = nlohmann::json::parse(in);
+    nlohmann::json past_end = good, same_start = good;
+    past_end["layers"][0]["objects"][0]["gid"] = 4;  // the embedded tileset has one tile
+    same_start["tilesets"][1]["firstgid"] = 1;
+    for (const auto& [map, words] :
+         {std::pair{past_end, std::vector<std::string>{"object 1", "no tile 4"}},
+          std::pair{same_start, std::vector<std::string>{"also starts at tile 1"}}}) {
+        // Beside the fixture, so the tileset's relative path still holds, under a name no data glob
+        // takes, and known only to this test's own list of files.
+        const std::string name = fixture_path("scenes/.broken_" + std::to_string(::getpid()) + ".check");
+        eng::DataManifest listed = fixtures.manifest();
+        listed.scenes.push_back(name);
+        const eng::Assets data(fixtures.root(), listed);
+        const std::string path = data.path(name);
+        std::ofstream(path) << map.dump();
+        try {
+            eng::load_tiled_scene(data, name);
+            ADD_FAILURE() << map["tilesets"].dump() << " loaded";
+        } catch (const eng::DataError& e) {
+            for (const std::string& word : words)
+                EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(GameTest, AValueTheKindDoesNotTakeNamesTheSceneTheObjectAndTheProperty) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> must_mention;
+    };
+    for (const Case& c : {Case{"unknown_property.tmj", {"room_bad", "object 1", "probe", "colour"}},
+                          Case{"wrong_field_type.tmj", {"room_bad", "object 1", "tag", "number"}}}) {
+        eng::Game game(platform, 1);
+        game.set_assets(testdata::fixtures());
+        game.sprites().load(game.assets(), testdata::sprites_in(game.assets(), {"tests/engine/fixtures"}));
+        game.kinds().add<Probe>("probe");
+        game.kinds().add<Wall>("wall", {.sprite = "spr_block"});
+        game.scenes().add({"room_bad", fixture_path(std::string("scenes/") + c.file), nullptr});
+        try {
+            game.start("room_bad");
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const eng::DataError& e) {
+            for (const std::string& word : c.must_mention)
+                EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+        }
+    }
 }

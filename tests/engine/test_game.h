@@ -4,13 +4,14 @@
 
 #include <string>
 
-#include "build_config.h"
 #include "engine/game.h"
+#include "tests/data_roots.h"
 
 namespace enginetest {
 
+// A fixture's data name.
 inline std::string fixture_path(const std::string& rel) {
-    return std::string(eng::build::kSourceDir) + "/tests/engine/fixtures/" + rel;
+    return "tests/engine/fixtures/" + rel;
 }
 
 class GameTest : public ::testing::Test {
@@ -18,7 +19,10 @@ protected:
     eng::RecordingPlatform platform;
     eng::Game g{platform, 7};
 
-    void SetUp() override { g.sprites().scan(fixture_path("")); }
+    void SetUp() override {
+        g.set_assets(testdata::fixtures());
+        g.sprites().load(g.assets(), testdata::sprites_in(g.assets(), {"tests/engine/fixtures"}));
+    }
     // Adds and enters a scene with nothing placed.
     void start_empty(const std::string& name = "room_test") {
         g.scenes().add({name, "", nullptr});

@@ -113,12 +113,12 @@ TEST_F(HubChampion, TheSongFollowsTheMusicSwitchAloneAndTheMessageTypesOnceDown)
 }
 
 TEST_F(HubChampion, TheMessageCreditsTheSongFromTheShippedSettings) {
-    const bv::ShippedSettings shipped = bv::read_shipped_settings(bv::shipped_settings_path());
+    const bv::ShippedSettings shipped = bv::read_shipped_settings(bv::shipped_settings_path(g().assets()));
     ASSERT_FALSE(shipped.song_performer.empty());
     ASSERT_FALSE(shipped.song_tribute_to.empty());
     EXPECT_EQ(champion_message(1, "ANA", "LOS TRES"), "CHAMPION!\r\nYOU WON ALL MISSIONS!\r\nSONG BY ANA, TRIBUTE TO LOS TRES");
     EXPECT_EQ(champion_message(0, "ANA", "LOS TRES"),
-              "¡CAMPEÓN!\r\n¡GANASTE TODAS LAS MISIONES!.\r\nMÚSICA DE ANA, TRIBUTO A LOS TRES.");
+              "¡CAMPEÓN!\r\n¡GANASTE TODAS LAS MISIONES!\r\nMÚSICA DE ANA, TRIBUTO A LOS TRES.");
 
     platform.device_language = "es";
     make_game();

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "build_config.h"
 #include "core/core_kinds.h"
 #include "core/globals.h"
 #include "core/saved_files.h"
@@ -27,10 +26,9 @@
 #include "hub/won_count_text.h"
 #include "kit/register_kit.h"
 #include "overlays/register_overlays.h"
+#include "tests/data_roots.h"
 
 namespace hubtest {
-
-inline std::string source_path(const std::string& rel) { return std::string(eng::build::kSourceDir) + "/" + rel; }
 
 // Where a block of each row comes to rest on the scene's floor.
 inline constexpr double kBlockHeight = 156;
@@ -62,19 +60,20 @@ protected:
         game_.reset();
         game_ = std::make_unique<eng::Game>(platform, 11);
         eng::Game& g = *game_;
-        for (const char* folder : {"core", "kit", "overlays", "hub"}) g.sprites().scan(source_path(folder));
-        g.sounds().load_recipes(source_path("assets/sounds"));
+        g.set_assets(testdata::game());
+        g.sprites().load(g.assets(), testdata::sprites_in(g.assets(), {"core", "kit", "overlays", "hub"}));
+        g.sounds().load_recipes(g.assets(), g.assets().manifest().sounds);
         auto globals = std::make_unique<Globals>(platform.device_language);
         globals->storage.set_dir(data_dir.string());
-        globals->shipped = bv::read_shipped_settings(bv::shipped_settings_path());
+        globals->shipped = bv::read_shipped_settings(bv::shipped_settings_path(g.assets()));
         g.set_globals(std::move(globals));
         register_core_kinds(g.kinds());
         register_kit(g.kinds());
         register_overlay_kinds(g.kinds());
         register_hub_kinds(g.kinds());
-        g.scenes().add({"room_vars", source_path("scenes/room_vars.tmj"), nullptr});
+        g.scenes().add({"room_vars", "scenes/room_vars.tmj", nullptr});
         g.scenes().add({"room_menu", "", nullptr});
-        g.scenes().add({"room_juegos", source_path("scenes/room_juegos.tmj"), nullptr});
+        g.scenes().add({"room_juegos", "scenes/room_juegos.tmj", nullptr});
         for (int n = 1; n <= missions; ++n) g.scenes().add({"room_juego" + std::to_string(n), "", nullptr});
     }
 

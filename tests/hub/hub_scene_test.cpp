@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "engine/canvas.h"
 #include "hub/juego1.h"
+#include "tests/data_roots.h"
 
 namespace {
 
@@ -29,12 +30,13 @@ TEST(HubScene, TheInstalledGameShowsTheStackStandingUnderTheTypedBar) {
         eng::RecordingPlatform platform;
         eng::Game g(platform, 1);
         app::Startup startup;
+        g.set_assets(testdata::game());
         app::install_game(g, {dir.string()}, startup);
         ASSERT_EQ(app::start_game(g, startup, "room_juegos"), "");
         for (int s = 0; s < 240; ++s) g.step();
         ASSERT_EQ(g.count<juego1>(), 24);
 
-        auto renderer = eng::Renderer::headless(g.sprites());
+        auto renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
         g.draw(renderer->canvas());
         SDL_Renderer* r = renderer->canvas().raw();
         SDL_RenderFlush(r);

@@ -203,10 +203,13 @@ TEST_F(HubStack, APickNeedsPressAndReleaseOnTheSameBlock) {
         step();
         EXPECT_EQ(heard(sounds(), "snd_seleccionjuego"), c.enters);
         EXPECT_EQ(g().scene_name(), c.enters ? "room_juego12" : "room_juegos");
+        if (!c.enters) {
+            EXPECT_EQ(b->xscale, 1) << "a block that leads nowhere must not stay enlarged";
+        }
     }
 }
 
-TEST_F(HubStack, ABlockWithNoMissionGrowsOnAPressButNeverEnters) {
+TEST_F(HubStack, ABlockWithNoMissionGrowsOnAPressShrinksOnTheReleaseAndNeverEnters) {
     bv::HubSave s;
     s.quecrear = 90;
     for (int k = 1; k <= bv::kHubBlocks; ++k) s.blocks.push_back({k, double(k + 66), 0, 0});
@@ -218,10 +221,13 @@ TEST_F(HubStack, ABlockWithNoMissionGrowsOnAPressButNeverEnters) {
     EXPECT_EQ(carrying(80)->sprite->name, "spr_iconos_juegos");
     EXPECT_EQ(carrying(80)->shown_frame(), 79);
     sounds();
-    tap(b->x, b->y);
+    press(b->x, b->y);
     step();
     EXPECT_TRUE(heard(sounds(), "snd_click"));
     EXPECT_NEAR(b->xscale, 1.1, 1e-9);
+    release(b->x, b->y);
+    step();
+    EXPECT_EQ(b->xscale, 1) << "it shrinks back after the release";
     step();
     EXPECT_EQ(g().scene_name(), "room_juegos");
 }

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "build_config.h"
 #include "core/globals.h"
 #include "engine/game.h"
 #include "kit/register_kit.h"
+#include "tests/data_roots.h"
 
 namespace kittest {
 
@@ -20,9 +20,9 @@ protected:
     eng::Game g{platform, 11};
 
     void SetUp() override {
-        const std::string source = eng::build::kSourceDir;
-        g.sprites().scan(source + "/kit");
-        g.sounds().load_recipes(source + "/assets/sounds");
+        g.set_assets(testdata::game());
+        g.sprites().load(g.assets(), testdata::sprites_in(g.assets(), {"kit"}));
+        g.sounds().load_recipes(g.assets(), g.assets().manifest().sounds);
         g.set_globals(std::make_unique<Globals>());
         register_kit(g.kinds());
         g.scenes().add({"room_t", "", nullptr});

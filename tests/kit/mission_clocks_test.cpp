@@ -1,8 +1,9 @@
-// The mission clocks: when each one acts, what a freeze does to its rhythm, the gated clock, the
-// survival score and when the clock is drawn.
+// The mission clocks: when each one acts, what a freeze does to its rhythm, the two hooks (a gate
+// on counting, a score each step) and when the clock is drawn.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -14,14 +15,38 @@ using namespace kittest;
 
 namespace {
 
-// Mission 49's sight as far as its clock cares.
-struct mira_49 : eng::Instance, clock_gate {};
+// Missions 49 and 50 fill in the clock's hooks as these do: a gate on counting, a score each step.
+struct mira_49 : eng::Instance {
+    double empezo = 0;
+};
+class reloj_juego49 : public mission_clock {
+public:
+    reloj_juego49() : mission_clock({30, 60, ClockZero::prompt, ClockOutcome::lose}) {}
+
+protected:
+    bool may_count() const override {
+        const mira_49* sight = game().first<mira_49>();
+        return sight && sight->empezo == 1;
+    }
+};
+class reloj_juego50_ganar : public mission_clock {
+public:
+    reloj_juego50_ganar() : mission_clock({45, 60, ClockZero::prompt, ClockOutcome::win}) {}
+    void step() override {
+        Globals& gl = G(*this);
+        gl.puntajeparcial = gl.puntajej[50];
+        // In hundredths the sum is exact, so 25 seconds left is a true tie (4.5), rounded up to 5.
+        gl.puntajej[50] = std::round((1000 - 22 * tiempo) / 100);
+    }
+};
 
 class ClockTest : public KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
         g.kinds().add<mira_49>("mira_49");
+        g.kinds().add<reloj_juego49>("reloj_juego49");
+        g.kinds().add<reloj_juego50_ganar>("reloj_juego50_ganar");
     }
     mission_clock& place(const std::string& kind) {
         return *static_cast<mission_clock*>(g.create(g.kinds().get(kind), 640, 60));
@@ -167,7 +192,7 @@ TEST_F(ClockTest, SurvivalScoreRisesToTenAndRoundsATieUp) {
 }
 
 TEST_F(ClockTest, DrawnOnlyWhilePlayRuns) {
-    auto renderer = eng::Renderer::headless(g.sprites());
+    auto renderer = eng::Renderer::headless(g.sprites(), g.assets().font_paths());
     place("reloj_juego46");
     const std::string shot = ::testing::TempDir() + "/kit_clock.png";
     // Pixels of the frame that are not the black the frame was cleared to.

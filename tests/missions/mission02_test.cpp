@@ -12,14 +12,15 @@
 #include "engine/physics.h"
 #include "missions/mission02/lenador.h"
 #include "missions/mission02/troncoj2.h"
+#include "tests/missions/mission02_bot.h"
 #include "tests/missions/mission_fixture.h"
 
 using missiontest::MissionRun;
 
 namespace {
 
-// Ten logs come one to three seconds apart: a minute is far more than a won mission needs.
-constexpr int kMinuteOfPlay = 60 * 60;
+using mission02bot::JumpBot;
+using mission02bot::kMinuteOfPlay;
 
 int count_of(const std::vector<std::string>& sounds, const std::string& name) {
     return int(std::count(sounds.begin(), sounds.end(), name));
@@ -44,40 +45,6 @@ void stop_the_logs(MissionRun& run) {
     for (eng::Instance* sign : run.all("trianguloj2")) sign->destroy();
     for (eng::Instance* log : run.all("troncoj2")) log->destroy();
 }
-
-// Plays from what is on screen. A log's place in successive steps gives its speed; the bot taps
-// once the log coming at the lumberjack will be under him about when his jump is highest, and
-// only while it sees him standing still on the ground.
-class JumpBot {
-public:
-    void operator()(MissionRun& run) {
-        eng::Instance* man = run.first("lenador");
-        if (!man) return;
-        if (!seen_) stand_y_ = man->y;
-        const bool standing = seen_ && std::abs(man->y - man_y_) < 0.5 && man->y > stand_y_ - 1;
-        man_y_ = man->y;
-        seen_ = true;
-
-        std::map<int, double> now;
-        double soonest = 1e9;
-        for (eng::Instance* log : run.all("troncoj2")) {
-            now[log->id()] = log->x;
-            auto before = last_x_.find(log->id());
-            if (before == last_x_.end()) continue;
-            const double speed = log->x - before->second;
-            const bool coming = log->bbox().r < man->bbox().l;
-            if (coming && speed > 1) soonest = std::min(soonest, (man->x - log->x) / speed);
-        }
-        last_x_ = std::move(now);
-        if (standing && soonest <= kStepsToTopOfJump) run.tap(640, 360);
-    }
-
-private:
-    static constexpr double kStepsToTopOfJump = 22;
-    bool seen_ = false;
-    double stand_y_ = 0, man_y_ = 0;
-    std::map<int, double> last_x_;
-};
 
 TEST(Mission2Timber, TheBotJumpsTenLogsOnEverySeed) {
     for (uint64_t seed : missiontest::kBotSeeds) {
@@ -119,7 +86,7 @@ TEST(Mission2Timber, MashingTheScreenWithoutLookingLoses) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         MissionRun run("room_juego2", seed);
         run.dismiss_briefing();
-        run.play_until_end(kMinuteOfPlay, [](MissionRun& r) { r.tap(640, 360); });
+        run.play_until_end(kMinuteOfPlay, mission02bot::mash);
         EXPECT_EQ(run.globals().perder, 1);
         EXPECT_LT(run.globals().puntajej[2], 10);
     }

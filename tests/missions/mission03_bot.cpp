@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "engine/types.h"
 
@@ -288,6 +289,25 @@ Vec SoccerBot::spot_behind_ball() const {
     const Vec rest = ball_after(400);
     const Vec goal_mouth{goal_line_, (post_top_ + post_bottom_) / 2};
     return clamp_to_pitch(rest + unit(rest - goal_mouth) * 90, kPlayerR + 6);
+}
+
+missiontest::Player careless_touches(uint64_t seed) {
+    std::mt19937 pick(static_cast<unsigned>(seed));
+    std::uniform_int_distribution<int> gap(20, 120), hold(5, 40);
+    const int first = gap(pick);
+    return [pick, gap, hold, next = first, held = false](missiontest::MissionRun& r) mutable {
+        if (--next > 0) return;
+        held = !held;
+        if (held)
+            r.press(640, 360);
+        else
+            r.release(640, 360);
+        next = held ? hold(pick) : gap(pick);
+    };
+}
+
+missiontest::MissionPlayers players() {
+    return {3, kClockSteps, [](uint64_t) -> missiontest::Player { return SoccerBot(); }, careless_touches};
 }
 
 }  // namespace mission03bot

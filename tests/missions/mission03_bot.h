@@ -7,9 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "tests/missions/mission_fixture.h"
+#include "tests/missions/mission_players.h"
 
 namespace mission03bot {
+
+// Sixty seconds on the clock, the second it shows 0, and a tick of slack.
+constexpr int kClockSteps = 62 * 60;
 
 struct Vec {
     double x = 0, y = 0;
@@ -55,5 +58,10 @@ private:
     int mode_steps_ = 0;
     int plan_wait_ = 0;  // steps of turning the last plan still had to go
 };
+
+// Holds and lifts a finger at random: lifts after 5 to 40 steps, presses again after 20 to 120.
+missiontest::Player careless_touches(uint64_t seed);
+
+missiontest::MissionPlayers players();
 
 }  // namespace mission03bot

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "core/globals.h"
@@ -23,8 +22,7 @@ using missiontest::MissionRun;
 
 namespace {
 
-// Sixty seconds on the clock, the second it shows 0, and a tick of slack.
-constexpr int kClockSteps = 62 * 60;
+using mission03bot::kClockSteps;
 // Inside the net, past the goal line.
 constexpr double kInNetX = 1230, kInNetY = 326;
 
@@ -107,19 +105,7 @@ TEST(Mission3Soccer, CarelessTouchesLoseToTheClock) {
     for (uint64_t seed : missiontest::kBotSeeds) {
         MissionRun run("room_juego3", seed);
         run.dismiss_briefing();
-        std::mt19937 pick(static_cast<unsigned>(seed));
-        std::uniform_int_distribution<int> gap(20, 120), hold(5, 40);
-        int next = gap(pick);
-        bool held = false;
-        run.play_until_end(kClockSteps, [&](MissionRun& r) {
-            if (--next > 0) return;
-            held = !held;
-            if (held)
-                r.press(640, 360);
-            else
-                r.release(640, 360);
-            next = held ? hold(pick) : gap(pick);
-        });
+        run.play_until_end(kClockSteps, mission03bot::careless_touches(seed));
         EXPECT_EQ(run.globals().perder, 1) << "seed " << seed;
         EXPECT_EQ(run.globals().ganar, 0) << "seed " << seed;
     }

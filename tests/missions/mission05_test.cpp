@@ -1,12 +1,12 @@
 // Dig: the digger ducks under a spiked ball that a winch hauls up and drops onto his hole.
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "missions/mission05/bola1_j5.h"
 #include "missions/mission05/jugador1j5.h"
+#include "tests/missions/mission05_bot.h"
 #include "tests/missions/mission_fixture.h"
 
 namespace {
@@ -26,36 +26,6 @@ int count_of(const std::vector<std::string>& names, const std::string& name) {
     return int(std::count(names.begin(), names.end(), name));
 }
 
-// Plays as someone watching the ball: once it is seen dropping, he ducks when it is close enough
-// that the duck still lasts until the ball has slammed down and been hauled back past his head.
-// Ducking at the first sight of a slow drop would end the duck while the ball is still on him.
-class DuckingBot {
-public:
-    // Steps before the ball would reach his head at the speed it is seen falling.
-    static constexpr double kLeadSteps = 12;
-
-    void operator()(MissionRun& run) {
-        const eng::Instance* ball = run.first("bola1_j5");
-        const eng::Instance* digger = run.first("jugador1j5");
-        if (!ball || !digger) return;
-        const double fall = seen_ ? ball->y - last_y_ : 0;
-        last_y_ = ball->y;
-        seen_ = true;
-        if (fall < 0) ducked_for_this_drop_ = false;  // hauled up: the next drop is a new one
-        if (fall <= 0 || ducked_for_this_drop_) return;
-        const double gap = digger->bbox().t - ball->bbox().b;
-        if (gap / fall <= kLeadSteps) {
-            run.tap(640, 360);
-            ducked_for_this_drop_ = true;
-        }
-    }
-
-private:
-    bool seen_ = false;
-    double last_y_ = 0;
-    bool ducked_for_this_drop_ = false;
-};
-
 // Steps until `done` holds, at most `limit`; -1 when it never did.
 template <class Done>
 int steps_until(MissionRun& run, int limit, Done&& done) {
@@ -70,9 +40,9 @@ TEST(Mission5, TheDuckingBotWinsOnEverySeed) {
     for (uint64_t seed : missiontest::kBotSeeds) {
         MissionRun run(kScene, seed);
         run.dismiss_briefing();
-        DuckingBot bot;
+        mission05bot::DuckingBot bot;
         int steps = 0;
-        run.play_until_end(3600, [&](MissionRun& r) {
+        run.play_until_end(mission05bot::kMinuteOfPlay, [&](MissionRun& r) {
             bot(r);
             ++steps;
         });
@@ -98,14 +68,24 @@ TEST(Mission5, StandingStillIsHitOnceAndLosesTenStepsLater) {
     EXPECT_EQ(run.globals().ganar, 0);
 }
 
+// The loss waits ten steps after the hit; a win that comes in between stands, and the mission
+// never shows both overlays.
+TEST(Mission5, AWinDuringTheHitsDelayIsNotTurnedIntoALoss) {
+    MissionRun run(kScene, 3);
+    run.dismiss_briefing();
+    jugador1j5* digger = digger_of(run);
+    ASSERT_GT(steps_until(run, 400, [&] { return digger->sprite->name == "spr_digdano"; }), 0);
+    run.globals().puntajej[5] = 10;  // the tenth point lands before the loss is due
+    run.step(jugador1j5::kLossDelay + 5);
+    EXPECT_EQ(run.globals().ganar, 1);
+    EXPECT_EQ(run.globals().perder, 0);
+}
+
 TEST(Mission5, TappingAtRandomLoses) {
     for (uint64_t seed : missiontest::kBotSeeds) {
         MissionRun run(kScene, seed);
         run.dismiss_briefing();
-        std::mt19937 taps{unsigned(seed)};
-        run.play_until_end(3600, [&](MissionRun& r) {
-            if (taps() % 40 == 0) r.tap(640, 360);
-        });
+        run.play_until_end(mission05bot::kMinuteOfPlay, mission05bot::random_taps(seed));
         EXPECT_EQ(run.globals().perder, 1) << "seed " << seed;
         EXPECT_EQ(run.globals().ganar, 0) << "seed " << seed;
     }

@@ -1,13 +1,10 @@
-// Golf: a bot that aims by the arrow's rhythm and the strength bar's wins every seed inside the
-// minute, careless play loses to the clock, and the golfer, the balls, the platforms and their
-// holes keep their rules at the edges of play.
+// Golf: left alone, the clock loses at sixty seconds; the golfer, the balls, the platforms and
+// their holes keep their rules at the edges of play. The bot and the careless player are in
+// mission06_bot.h, played by the mission table test.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "core/globals.h"
@@ -15,195 +12,16 @@
 #include "kit/body_effects.h"
 #include "kit/mission_clocks.h"
 #include "missions/mission06/bolagolf_42.h"
-#include "missions/mission06/globales_j6.h"
 #include "missions/mission06/golf_course.h"
 #include "missions/mission06/hoyo_42.h"
 #include "missions/mission06/jugador1_j42.h"
+#include "missions/mission06/mission06_globals.h"
 #include "missions/mission06/plataforma_42.h"
 #include "missions/mission06/solidoplat_42.h"
+#include "tests/missions/mission06_bot.h"
 #include "tests/missions/mission_fixture.h"
 
 using missiontest::MissionRun;
-
-namespace {
-
-// Sixty seconds on the clock and a little slack.
-constexpr int kClockSteps = 61 * 60;
-
-double mid_x(const eng::Rect& r) {
-    return (r.l + r.r) / 2;
-}
-double mid_y(const eng::Rect& r) {
-    return (r.t + r.b) / 2;
-}
-
-// Plays as someone who has learnt the course: the arrow sweeps 0° to 75° and back at a steady
-// 1.5° a step from the moment a ball appears, and a held finger walks the strength up the bar 4 a
-// step from its low end. The bot freezes the arrow at 60° with a tap while the ball falls, waits
-// for the ball to lie on the tee and the platform to stand still, works out from the flight it has
-// watched (launch speed per strength, the fall's pull, the air's drag) which strength lands the
-// ball just short of the hole, and holds the finger that many steps.
-class GolfBot {
-public:
-    void operator()(MissionRun& run) {
-        ++now_;
-        const eng::Game& g = run.game();
-        see_balls(run);
-        if (release_at_ >= 0 && now_ == release_at_) {
-            run.release(640, 400);
-            release_at_ = -1;
-            shot_ = ball_;
-            shot_at_ = now_;
-            ball_ = 0;
-            return;
-        }
-        if (release_at_ >= 0) return;  // holding: the strength climbs
-        eng::Instance* ball = ball_ ? g.find_id(ball_) : nullptr;
-        if (!ball) return;
-        if (frozen_by_briefing_) {
-            // Its arrow lies flat: the weakest shot rolls it into the water, and the next one comes.
-            if (!resting(ball)) return;
-            run.press(640, 400);
-            release_at_ = now_ + 1;
-            return;
-        }
-        // One swing of the arrow per step from the ball's first; a press now freezes it after one more.
-        const int swings = (now_ - first_swing_ + 1) % 100;
-        if (!aimed_ && (swings == kAimSwings || swings == 100 - kAimSwings) && ball->y < kStillFalling) {
-            run.press(640, 400);
-            aimed_ = true;
-            tapped_at_ = now_;
-            return;
-        }
-        if (tapped_at_ >= 0 && now_ == tapped_at_ + 1) {
-            run.release(640, 400);  // the ball is still falling: no shot, the arrow stays frozen
-            return;
-        }
-        if (!aimed_ || tapped_at_ < 0 || now_ < tapped_at_ + kStrengthBack) return;
-        if (!resting(ball)) return;
-        const eng::Instance* hole = target_hole(run);
-        if (!hole) return;
-        const int k = holds_for(*hole);
-        if (k <= 0) return;
-        run.press(640, 400);
-        release_at_ = now_ + k;
-    }
-
-private:
-    static constexpr int kAimSwings = 40;  // 60°: the ball comes down steeply, onto a ramp
-    static constexpr double kAim = 60;
-    static constexpr double kStillFalling = 200;  // the tap comes while the ball is this high
-    static constexpr int kStrengthBack = 8;       // the bar is back at its low end after a release
-
-    // What watching shots has taught: the launch speed per strength, the pull and the drag.
-    static constexpr double kSpeedPerStrength = 1 / 11.88;  // units per step
-    static constexpr double kPull = 80.0 / 360;             // units per step, each step
-    static constexpr double kDrag = 1 / (1 + 0.05 / 60);
-
-    void see_balls(MissionRun& run) {
-        for (eng::Instance* b : run.all("bolagolf_42")) {
-            if (seen_.count(b->id())) continue;
-            seen_[b->id()] = now_;
-            if (b->id() == shot_) continue;
-            // A ball ordered by a shot appears in the timer phase, five steps after it, and swings
-            // in that very step; one the golfer fetched swings from the step after it appeared.
-            // The first one's arrow was frozen at once by the tap that closed the briefing.
-            const bool from_shot = shot_at_ >= 0 && now_ == shot_at_ + bolagolf_42::kNextBallDelay + 1;
-            first_swing_ = from_shot ? now_ - 1 : now_;
-            frozen_by_briefing_ = now_ == 0;
-            ball_ = b->id();
-            aimed_ = false;
-            tapped_at_ = -1;
-            last_y_ = -1e9;
-        }
-    }
-
-    bool resting(const eng::Instance* ball) {
-        const bool still =
-            std::abs(ball->y - last_y_) < 0.01 && ball->distance_to_point(golf::kTeeX, golf::kTeeY) <= 1;
-        last_y_ = ball->y;
-        return still;
-    }
-
-    // The hole of the platform standing still, once it has stood still for a moment.
-    const eng::Instance* target_hole(MissionRun& run) {
-        for (eng::Instance* p : run.all("plataforma_42")) {
-            const bool still = platform_y_.count(p->id()) && std::abs(platform_y_[p->id()] - p->y) < 0.01;
-            platform_y_[p->id()] = p->y;
-            if (!still) continue;
-            eng::Instance* nearest = nullptr;
-            for (eng::Instance* h : run.all("hoyo_42"))
-                if (std::abs(h->x - p->x) < 10 &&
-                    (!nearest || std::abs(h->y - p->y) < std::abs(nearest->y - p->y)))
-                    nearest = h;
-            return nearest;
-        }
-        return nullptr;
-    }
-
-    // Where a shot of strength f at the bot's angle comes down through height y, stepped as the world steps.
-    static double lands_at(double f, double y) {
-        const double v = f * kSpeedPerStrength;
-        double vx = v * std::cos(kAim * M_PI / 180), vy = -v * std::sin(kAim * M_PI / 180);
-        double px = golf::kTeeX, py = golf::kTeeY;
-        for (int t = 0; t < 400; ++t) {
-            vy += kPull;
-            vx *= kDrag;
-            vy *= kDrag;
-            const double nx = px + vx, ny = py + vy;
-            if (vy > 0 && ny >= y) return px + (nx - px) * (y - py) / (ny - py);
-            px = nx, py = ny;
-        }
-        return -1e9;
-    }
-
-    // Steps to hold so that the released strength lands the ball where it rolls into the hole.
-    int holds_for(const eng::Instance& hole) const {
-        const eng::Rect box = hole.bbox();
-        const double aim_x = mid_x(box) - kShortOfHole;
-        const double y = mid_y(box);
-        int best = -1;
-        double best_miss = 1e9;
-        for (int k = 1; k <= 42; ++k) {
-            const double f = golf::kMinStrength + golf::kStrengthStep * k;
-            const double miss = std::abs(lands_at(f, y) - aim_x);
-            if (miss < best_miss) best_miss = miss, best = k;
-        }
-        return best;
-    }
-    static constexpr double kShortOfHole = 30;
-
-    int now_ = -1;
-    std::map<int, int> seen_;
-    std::map<int, double> platform_y_;
-    int ball_ = 0, shot_ = 0;
-    int shot_at_ = -1;
-    int first_swing_ = 0;
-    bool aimed_ = false;
-    bool frozen_by_briefing_ = false;
-    int tapped_at_ = -1;
-    int release_at_ = -1;
-    double last_y_ = -1e9;
-};
-
-}  // namespace
-
-TEST(Mission6Golf, BotSinksTenWithinTheMinuteOnEverySeed) {
-    for (uint64_t seed : missiontest::kBotSeeds) {
-        MissionRun run("room_juego6", seed);
-        run.dismiss_briefing();
-        GolfBot bot;
-        int steps = 0;
-        run.play_until_end(kClockSteps, [&](MissionRun& r) {
-            ++steps;
-            bot(r);
-        });
-        EXPECT_EQ(run.globals().ganar, 1) << "seed " << seed << " sank " << run.globals().puntajej[6];
-        EXPECT_EQ(run.globals().perder, 0) << "seed " << seed;
-        std::printf("[ mission 6 ] seed %llu: %g holes, %.1f s\n", static_cast<unsigned long long>(seed),
-                    run.globals().puntajej[6], steps / 60.0);
-    }
-}
 
 namespace {
 
@@ -267,34 +85,11 @@ TEST(Mission6Golf, LeftAloneTheClockLosesAtSixtySeconds) {
     MissionRun run("room_juego6", 1);
     run.dismiss_briefing();
     int steps = 0;
-    run.play_until_end(kClockSteps, [&](MissionRun&) { ++steps; });
+    run.play_until_end(mission06bot::kClockSteps, [&](MissionRun&) { ++steps; });
     EXPECT_EQ(run.globals().perder, 1);
     EXPECT_EQ(run.globals().ganar, 0);
     EXPECT_GT(steps, 59 * 60) << "the clock's first second can be short after the briefing, never long";
     EXPECT_LE(steps, 60 * 60);
-}
-
-// Taps and holds at random moments, as someone who has not read the briefing gives them.
-TEST(Mission6Golf, CarelessShotsLoseToTheClock) {
-    for (uint64_t seed : missiontest::kBotSeeds) {
-        MissionRun run("room_juego6", seed);
-        run.dismiss_briefing();
-        std::mt19937 pick(static_cast<unsigned>(seed));
-        std::uniform_int_distribution<int> gap(10, 90), hold(1, 60);
-        int next = gap(pick);
-        bool held = false;
-        run.play_until_end(kClockSteps, [&](MissionRun& r) {
-            if (--next > 0) return;
-            held = !held;
-            if (held)
-                r.press(640, 400);
-            else
-                r.release(640, 400);
-            next = held ? hold(pick) : gap(pick);
-        });
-        EXPECT_EQ(run.globals().perder, 1) << "seed " << seed << " sank " << run.globals().puntajej[6];
-        EXPECT_EQ(run.globals().ganar, 0) << "seed " << seed;
-    }
 }
 
 TEST(Mission6Golfer, StrengthRunsUpAndDownTheBarWhileHeldAndIsBackAtTheLowEndAfterARelease) {
@@ -442,7 +237,7 @@ TEST(Mission6Hole, SlowsABallToAThirdEachStepAndTakesItBelowFour) {
         if (c.steps_to_drop) {
             EXPECT_EQ(s.gl().puntajej[6], 1);
             EXPECT_EQ(hole.entro, 1);
-            EXPECT_EQ(globales_j6_de(s.game()).bajar, 1);
+            EXPECT_EQ(M6(s.game()).bajar, 1);
         } else {
             EXPECT_EQ(s.gl().puntajej[6], 0) << "a used hole takes nothing";
         }
@@ -459,13 +254,13 @@ TEST(Mission6Platform, SinksAfterAHoleLeavesItsHoleOutOfPlayAndANewOneRises) {
     EXPECT_LT(p.miyfinal, golf::kRestBottom + 0.5);
     EXPECT_EQ(p.miyfinal, std::round(p.miyfinal));
     EXPECT_NEAR(p.y, p.miyfinal, golf::kPlatformSpeed);
-    EXPECT_EQ(globales_j6_de(s.game()).temblar, 0);
+    EXPECT_EQ(M6(s.game()).temblar, 0);
     EXPECT_EQ(s.game().view.x, 0) << "at rest the view is still";
     const int platform_id = p.id();
     hoyo_42& hole = s.hole_of(p);
     const size_t pieces = s.game().count<pieza_plataforma_42>();
 
-    globales_j6_de(s.game()).bajar = 1;
+    M6(s.game()).bajar = 1;
     s.game().sounds().take_started();
     s.run->step();
     EXPECT_EQ(p.movimiento, 2);
@@ -495,7 +290,7 @@ TEST(Mission6Platform, SinksAfterAHoleLeavesItsHoleOutOfPlayAndANewOneRises) {
     // The golfer notices in his next step that none is left.
     EXPECT_NEAR(rose_after, jugador1_j42::kPlatformDelay, 1);
     plataforma_42& next = s.platform();
-    EXPECT_EQ(globales_j6_de(s.game()).bajar, 0);
+    EXPECT_EQ(M6(s.game()).bajar, 0);
     EXPECT_GE(next.x, golf::kPlatformMinX);
     EXPECT_LT(next.x, golf::kPlatformMaxX);
     EXPECT_NEAR(next.y, golf::kPlatformStartY - golf::kPlatformSpeed, 0.5);

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "engine/game.h"
+#include "tests/data_roots.h"
 
 namespace missiontest {
 
@@ -25,6 +26,7 @@ public:
                      std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)))),
           g_(platform_, seed) {
         std::filesystem::create_directories(data_dir_);
+        g_.set_assets(testdata::game());
         app::install_game(g_, {data_dir_.string()}, startup_);
         const std::string error = app::start_game(g_, startup_, scene);
         EXPECT_EQ(error, "") << error;
@@ -51,13 +53,9 @@ public:
         release(x, y);
     }
 
-    // Waits for the briefing, releases a touch to close it, and returns once play runs. The
-    // briefing comes from passing through the hub, so a game without its hub scene has none.
+    // Waits for the briefing (passing through the hub raised it), releases a touch to close it, and
+    // returns once play runs.
     void dismiss_briefing() {
-        if (!g_.scenes().find("room_juegos")) {
-            step();
-            return;
-        }
         for (int i = 0; i < 120 && globals().tuto == 0; ++i) step();
         ASSERT_EQ(globals().tuto, 1) << "the mission opened without its briefing";
         step(30);

@@ -47,7 +47,7 @@ TEST_F(OverlayBriefing, SlidesInAndTypesTheMissionsTitleAndGoalThenStands) {
     EXPECT_DOUBLE_EQ(panel->y, 324);
     EXPECT_DOUBLE_EQ(button->y, 524);
     type_out();
-    const Briefing b = load_briefing(briefings_path(), 2);
+    const Briefing b = load_briefing(briefings_path(g().assets()), 2);
     EXPECT_EQ(title->typewriter_out, b.title);
     EXPECT_EQ(panel->typewriter_out, b.en);
     EXPECT_EQ(title->timer_left(0), -1);
@@ -63,7 +63,7 @@ TEST_F(OverlayBriefing, SpanishPanelUnderTheEnglishTitle) {
     enter_mission_from_hub("room_juego1");
     step(45);
     type_out();
-    const Briefing b = load_briefing(briefings_path(), 1);
+    const Briefing b = load_briefing(briefings_path(g().assets()), 1);
     EXPECT_EQ(first<titulo_tuto>()->typewriter_out, b.title);
     EXPECT_EQ(first<explicativo>()->typewriter_out, b.es);
     // Accents and inverted marks are one firing each, as are the two characters of a line break.
@@ -81,6 +81,20 @@ TEST_F(OverlayBriefing, AReleaseAnywhereInItsFirstStepEndsIt) {
     step(3);
     EXPECT_EQ(count("titulo_tuto"), 0) << "no new briefing once tuto is 0";
     EXPECT_EQ(gl().algo, 0);
+}
+
+TEST_F(OverlayBriefing, ATouchBegunOnAnInertMissionButtonStillEndsItOnItsRelease) {
+    // Frozen under the briefing, the buttons claim nothing: the touch stays the briefing's.
+    for (const char* kind : {"boton_restart", "boton_menu"}) {
+        SCOPED_TRACE(kind);
+        make_game();
+        enter_mission_from_hub("room_juego3");
+        const eng::Instance& button = *first(kind);
+        press(button.x, button.y);
+        release(button.x, button.y);
+        EXPECT_EQ(gl().tuto, 0);
+        EXPECT_EQ(gl().receso, 0);
+    }
 }
 
 TEST_F(OverlayBriefing, BackKeyClosesItWithoutPausingAndASecondPressPauses) {

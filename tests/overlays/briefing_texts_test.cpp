@@ -11,7 +11,7 @@
 namespace {
 
 std::string fixture(const std::string& name) {
-    return overlaytest::source_path("tests/overlays/fixtures/" + name);
+    return testdata::source_file("tests/overlays/fixtures/" + name);
 }
 
 TEST(OverlayBriefingTexts, LoadsEachMissionAndPicksThePanelByLanguage) {

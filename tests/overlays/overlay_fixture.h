@@ -12,8 +12,6 @@
 
 namespace overlaytest {
 
-using scenariotest::source_path;
-
 class OverlayGameTest : public scenariotest::ScenarioTest {
 protected:
     void SetUp() override { make_game(); }
@@ -21,7 +19,7 @@ protected:
     void make_game(uint64_t seed = 3) {
         eng::Game& g = new_game(seed, {"core", "overlays"});
         register_overlay_kinds(g.kinds());
-        g.scenes().add({"room_vars", source_path("scenes/room_vars.tmj"), nullptr});
+        g.scenes().add({"room_vars", "scenes/room_vars.tmj", nullptr});
         for (const char* name : {"room_menu", "room_juegos", "room_juego1", "room_juego2"})
             g.scenes().add({name, "", nullptr});
         // A mission scene that shows the pause buttons, as every mission scene will.

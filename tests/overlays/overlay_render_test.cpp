@@ -73,7 +73,7 @@ TEST_F(OverlayRender, BriefingTypesAccentedTextIntoThePanel) {
 
 // Every goal and title of the game, in both languages, stays inside the frame it is typed into.
 TEST_F(OverlayRender, EveryBriefingFitsInsideItsPanelAndTitleBanner) {
-    auto renderer = eng::Renderer::headless(g().sprites());
+    auto renderer = eng::Renderer::headless(g().sprites(), g().assets().font_paths());
     eng::Canvas& c = renderer->canvas();
     const eng::Sprite& panel = g().sprites().get("spr_explicativo");
     const eng::Sprite& banner = g().sprites().get("spr_titulo_tuto");
@@ -81,7 +81,7 @@ TEST_F(OverlayRender, EveryBriefingFitsInsideItsPanelAndTitleBanner) {
     const double panel_room = 1.3 * panel.box.width() - 2 * margin;
     const double panel_depth = 1.3 * (panel.box.b - panel.yorigin) + 82 - margin;
     const double banner_room = banner.box.width() - 2 * 2 * margin;
-    for (const Briefing& b : load_briefings(briefings_path())) {
+    for (const Briefing& b : load_briefings(briefings_path(g().assets()))) {
         SCOPED_TRACE("mission " + std::to_string(b.n));
         for (const std::string* text : {&b.es, &b.en}) {
             const eng::TextSize size = c.text_size(eng::FontId::font0, *text);
@@ -94,7 +94,7 @@ TEST_F(OverlayRender, EveryBriefingFitsInsideItsPanelAndTitleBanner) {
 
 // Every praise and taunt stays between the ornaments at the ends of its panel.
 TEST_F(OverlayRender, EveryPhraseFitsBetweenItsPanelsOrnaments) {
-    auto renderer = eng::Renderer::headless(g().sprites());
+    auto renderer = eng::Renderer::headless(g().sprites(), g().assets().font_paths());
     eng::Canvas& c = renderer->canvas();
     const double ornament = 76;  // from each end of the panel, in its own units
     for (const char* panel : {"spr_win", "spr_lose"}) {

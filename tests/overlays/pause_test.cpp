@@ -49,7 +49,7 @@ TEST_F(OverlayPause, SpanishQuestionEndsWithItsMark) {
     make_game();
     pause_with_back_key();
     step(200);
-    EXPECT_EQ(pause_question(first<que_quieres_hacer>()->letra, gl().idioma), "QUE DESEAS HACER ?");
+    EXPECT_EQ(pause_question(first<que_quieres_hacer>()->letra, gl().idioma), "¿QUÉ DESEAS HACER?");
 }
 
 TEST_F(OverlayPause, ResumeActsFiveStepsAfterTheRelease) {
@@ -185,8 +185,9 @@ TEST_F(OverlayPause, MenuButtonAsksWhetherToLeaveAndYesGoesToTheHub) {
     step(60);
     EXPECT_EQ(count("que_quieres_hacer"), 0);
     ASSERT_EQ(count("go_menu"), 1);
-    EXPECT_DOUBLE_EQ(first<yes>()->x, 380);
-    EXPECT_DOUBLE_EQ(first<no>()->x, 900);
+    // Laid out like the reset screen: NO on the left, YES on the right.
+    EXPECT_DOUBLE_EQ(first<no>()->x, 380);
+    EXPECT_DOUBLE_EQ(first<yes>()->x, 900);
     EXPECT_DOUBLE_EQ(first<yes>()->y, 530);
     step(100);
     EXPECT_EQ(first<go_menu>()->letra, 5) << "EXIT? has five letters";
@@ -223,6 +224,10 @@ TEST_F(OverlayPause, RestartPanelTypesByLettersAndYesRestarts) {
     EXPECT_EQ(p->letra, 8);
     EXPECT_EQ(p->timer_left(0), -1);
     gl().puntajej[2] = 3;
+    // The pause dialog that a pause state of 1 brings as well would lie under YES; the game never
+    // shows the two together.
+    for (const char* kind : {"que_quieres_hacer", "restart_hacer", "resume_hacer", "exit_hacer"})
+        for (eng::Instance* i : g().all(g().kinds().get(kind))) i->destroy();
     tap(*first<yes>());
     EXPECT_EQ(g().scene_name(), "room_juego2");
     EXPECT_EQ(gl().puntajej[2], 0);

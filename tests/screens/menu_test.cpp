@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "core/press_look.h"
 #include "screens/bar_buttons.h"
 #include "screens/chase_lights.h"
 #include "screens/picture_strip.h"
@@ -96,6 +97,9 @@ TEST_F(MenuTest, SoundSwitchActsOnACompletedPressAndSoundsOnlyWhenSwitchedOn) {
         release(x, ry);
         EXPECT_EQ(sounds_started(), c.on_release);
         EXPECT_EQ(gl().sonido, c.sonido_after);
+        if (c.sonido_after != c.sonido_before) {
+            EXPECT_EQ(bv::read_settings(gl().storage).snd, c.sonido_after) << "the switch is saved when made";
+        }
         EXPECT_EQ(button.xscale, 1);
         EXPECT_EQ(button.shown_frame(), c.sonido_after == 1 ? 0 : 1);
         EXPECT_EQ(scene(), "room_menu");
@@ -134,7 +138,7 @@ TEST_F(MenuTest, PlayShareResetAndExitActOnThePress) {
         {"reset", false, "room_reset", {}},
         {"share", true, "room_menu", {"share " + share_text(1, screentest::kStorePage)}},
         {"x_exit", true, "room_menu", {"minimize"}},
-        {"share", false, "room_menu", {}},
+        {"share", false, "room_menu", {"share " + share_text(1, screentest::kStorePage)}},
         {"x_exit", false, "room_menu", {}},
     };
     for (const Case& c : cases) {
@@ -147,6 +151,8 @@ TEST_F(MenuTest, PlayShareResetAndExitActOnThePress) {
         press(*g().first(g().kinds().get(c.kind)));
         EXPECT_EQ(scene(), c.scene_after);
         EXPECT_EQ(platform.calls, c.calls);
+        EXPECT_EQ(platform.quit_requested(), std::string(c.kind) == "x_exit" && !c.android)
+            << "exit quits on a desktop and only there";
         EXPECT_EQ(times(sounds_started(), "snd_click"), 1);
     }
 }
@@ -200,6 +206,30 @@ TEST_F(MenuTest, ChaseLightsRunLeftToRightThenPauseForABeat) {
     for (int s = 0; s < 220; ++s) {
         const int slot = (s / 10) % 11;
         EXPECT_EQ(lit[size_t(s)], slot < 10 ? slot + 1 : 0) << "step " << s;
+    }
+}
+
+TEST_F(MenuTest, RoundButtonsLookPressedOnlyWhileTheFingerStaysOnThem) {
+    // The reset button leaves the menu on its press, so it is never seen pressed; the rate button
+    // leaves on a completed tap.
+    for (const char* kind : {"snd", "music", "share", "x_exit"}) {
+        SCOPED_TRACE(kind);
+        make_game();
+        settled_menu();
+        const eng::Instance& button = *first(kind);
+        const double x = button.x, y = button.y;
+        press(x, y);
+        EXPECT_EQ(button.tint, kPressedTint);
+        EXPECT_LT(button.xscale, 1);
+        move(x, y + 150);  // slid off: it lets go at once
+        EXPECT_EQ(button.tint, eng::kWhite);
+        EXPECT_EQ(button.xscale, 1);
+        release(x, y + 150);
+        if (std::string(kind) == "music") continue;
+        press(x, y);
+        release(x, y);
+        EXPECT_EQ(button.tint, eng::kWhite);
+        EXPECT_EQ(button.xscale, 1);
     }
 }
 

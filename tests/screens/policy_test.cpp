@@ -1,6 +1,7 @@
 // The privacy-policy screens: the first start, the later starts, the tick box, the play button and
 // the back key before the master controller exists.
 #include "core/madre.h"
+#include "core/press_look.h"
 #include "core/saved_files.h"
 #include "screens/linterna.h"
 #include "screens/policy_controller.h"
@@ -90,6 +91,28 @@ TEST_F(PolicyTest, TermsLinkOpensTheTermsPageAndPlaysNoSound) {
     tap(only<checkbox>());
     tap(only<play_policy>());
     EXPECT_TRUE(sounds_started().empty());
+}
+
+TEST_F(PolicyTest, TheTermsLinkAndThePlayButtonLookPressedWhileTheFingerIsOnThem) {
+    for (const char* kind : {"terminos", "play_policy"}) {
+        SCOPED_TRACE(kind);
+        make_game();
+        first_start();
+        const eng::Instance& button = *first(kind);
+        const double x = button.x, y = button.y;
+        press(x, y);
+        EXPECT_EQ(button.tint, kPressedTint);
+        EXPECT_LT(button.xscale, 1);
+        step(10);
+        EXPECT_EQ(button.tint, kPressedTint) << "held still on it";
+        move(x, y + 80);
+        EXPECT_EQ(button.tint, eng::kWhite) << "slid off";
+        release(x, y + 80);
+        press(x, y);
+        release(x, y);  // the box is not ticked: the play button records the answer and stays
+        EXPECT_EQ(button.tint, eng::kWhite);
+        EXPECT_EQ(button.xscale, 1);
+    }
 }
 
 TEST_F(PolicyTest, LanternsFlickerBeforeTheControllerExistsAndStandStillWhilePlayIsFrozen) {

@@ -10,15 +10,15 @@ namespace {
 
 TEST(PolicyTexts, ShippedFileHasEveryTextInBothLanguages) {
     for (const double idioma : {0.0, 1.0}) {
-        const PolicyTexts t = load_policy_texts(policy_texts_path(), idioma);
+        const PolicyTexts t = load_policy_texts(policy_texts_path(testdata::game()), idioma);
         EXPECT_FALSE(t.title.empty());
         EXPECT_NE(t.body.find('\n'), std::string::npos);
         EXPECT_FALSE(t.accept.empty());
         EXPECT_FALSE(t.terms.empty());
         EXPECT_FALSE(t.play.empty());
     }
-    EXPECT_EQ(load_policy_texts(policy_texts_path(), 0).title, "POLÍTICA DE PRIVACIDAD");
-    EXPECT_EQ(load_policy_texts(policy_texts_path(), 1).title, "PRIVACY POLICY");
+    EXPECT_EQ(load_policy_texts(policy_texts_path(testdata::game()), 0).title, "POLÍTICA DE PRIVACIDAD");
+    EXPECT_EQ(load_policy_texts(policy_texts_path(testdata::game()), 1).title, "PRIVACY POLICY");
 }
 
 TEST(PolicyTexts, FaultsNameTheFileAndWhatIsWrong) {

@@ -24,8 +24,6 @@ namespace screentest {
 
 namespace fs = std::filesystem;
 
-using coretest::source_path;
-
 // The saved files of one test, gone when it ends.
 using DataDir = coretest::TempDir;
 
@@ -54,7 +52,7 @@ protected:
         register_overlay_kinds(g.kinds());
         register_screen_kinds(g.kinds());
         auto scene = [&](const char* name, void (*code)(eng::Game&) = nullptr) {
-            g.scenes().add({name, source_path(std::string("scenes/") + name + ".tmj"), code});
+            g.scenes().add({name, std::string("scenes/") + name + ".tmj", code});
         };
         scene("room_prev_pol");
         scene("room_privacypol");

@@ -39,7 +39,7 @@ TEST(ShippedSettings, ReadsTheAddressesAndDropsAnUnsafeOne) {
 }
 
 TEST(ShippedSettings, TheGameShipsWithBothAddresses) {
-    const bv::ShippedSettings s = bv::read_shipped_settings(bv::shipped_settings_path());
+    const bv::ShippedSettings s = bv::read_shipped_settings(bv::shipped_settings_path(testdata::game()));
     EXPECT_FALSE(s.store_page.empty());
     EXPECT_FALSE(s.terms_page.empty());
 }

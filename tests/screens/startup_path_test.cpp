@@ -10,6 +10,7 @@
 #include "screens/play_button.h"
 #include "screens/policy_widgets.h"
 #include "screens_fixture.h"
+#include "tests/data_roots.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
     void launch(const std::string& scene = "") {
         game = std::make_unique<eng::Game>(platform, 1);
         app::Startup startup;
+        game->set_assets(testdata::game());
         app::install_game(*game, {data.path().string()}, startup);
         ASSERT_EQ(app::start_game(*game, startup, scene), "");
         scenes_seen = {game->scene_name()};

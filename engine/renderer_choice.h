@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Which of SDL's renderers draws a window. A graphics card gets the accelerated one; OpenGL done in
+// software by the CPU (llvmpipe, softpipe, swrast) is slower than SDL's own software renderer,
+// and costs two and a half cores at 60 frames a second, so it gets that instead.
+enum class RendererKind { accelerated, software, named };
+
+struct RendererChoice {
+    RendererKind kind = RendererKind::accelerated;
+    std::string driver;  // the SDL render driver asked for by name (kind `named`)
+};
+
+// `asked`: BRINDAVO_RENDERER, empty when unset ("software", "accelerated", or an SDL driver name
+// such as "opengl" or "opengles2").
+RendererChoice renderer_asked(std::string_view asked);
+
+// After an accelerated renderer came up: true when its OpenGL renderer string (GL_RENDERER) names
+// a rasteriser that runs on the CPU.
+bool is_software_gl(std::string_view gl_renderer);
+
+}  // namespace eng

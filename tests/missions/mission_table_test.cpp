@@ -1,0 +1,80 @@
+// Every mission of the game, one row each: entered through the hub and its briefing, its bot wins
+// on every bot seed and careless play loses. A mission added to the game without a row fails the
+// last test, so none can come in without a bot that wins it.
+#include "missions/mission_table.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/missions/mission01_bot.h"
+#include "tests/missions/mission02_bot.h"
+#include "tests/missions/mission03_bot.h"
+#include "tests/missions/mission04_bot.h"
+#include "tests/missions/mission05_bot.h"
+#include "tests/missions/mission06_bot.h"
+#include "tests/missions/mission_players.h"
+
+namespace missiontest {
+void PrintTo(const MissionPlayers& m, std::ostream* os) {
+    *os << "mission " << m.number;
+}
+}  // namespace missiontest
+
+namespace {
+
+using missiontest::MissionPlayers;
+using missiontest::MissionRun;
+
+const std::vector<MissionPlayers>& rows() {
+    static const std::vector<MissionPlayers> kRows = {
+        mission01bot::players(), mission02bot::players(), mission03bot::players(),
+        mission04bot::players(), mission05bot::players(), mission06bot::players(),
+    };
+    return kRows;
+}
+
+class MissionTable : public ::testing::TestWithParam<MissionPlayers> {
+protected:
+    // Plays one run to its end from the mission's briefing; false if it never ended.
+    static bool play(const MissionPlayers& m, const missiontest::Player& player, MissionRun& run) {
+        run.dismiss_briefing();
+        run.play_until_end(m.max_steps, player);
+        return run.ended();
+    }
+    static std::string scene(const MissionPlayers& m) { return "room_juego" + std::to_string(m.number); }
+};
+
+TEST_P(MissionTable, TheBotWinsEverySeedAndCarelessPlayLoses) {
+    const MissionPlayers& m = GetParam();
+    for (uint64_t seed : missiontest::kBotSeeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        {
+            MissionRun run(scene(m), seed);
+            EXPECT_TRUE(play(m, m.bot(seed), run)) << "the bot's run never ended";
+            EXPECT_EQ(run.globals().ganar, 1) << "the bot did not win";
+            EXPECT_EQ(run.globals().perder, 0);
+        }
+        {
+            MissionRun run(scene(m), seed);
+            EXPECT_TRUE(play(m, m.careless(seed), run)) << "the careless run never ended";
+            EXPECT_EQ(run.globals().perder, 1) << "careless play did not lose";
+            EXPECT_EQ(run.globals().ganar, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionTable, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<MissionPlayers>& info) {
+                             return "mission" + std::to_string(info.param.number);
+                         });
+
+TEST(MissionTableRows, EveryMissionOfTheGameHasExactlyOneRow) {
+    std::multiset<int> with_rows;
+    for (const MissionPlayers& m : rows()) with_rows.insert(m.number);
+    std::multiset<int> in_game;
+    for (const MissionEntry& e : mission_table()) in_game.insert(e.number);
+    EXPECT_EQ(with_rows, in_game);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Every mission scene has its score lamps and its two buttons from the scene table, not from its
+// own file or creation code; scenes that are not missions have none.
+#include <gtest/gtest.h>
+
+#include "app/game_content.h"
+#include "app/startup.h"
+#include "core/pantalla.h"
+#include "engine/game.h"
+#include "tests/data_roots.h"
+#include "missions/mission_table.h"
+#include "overlays/mission_buttons.h"
+
+TEST(MissionFurniture, EveryMissionSceneHasTheLampsAndButtonsOnceAndOtherScenesNone) {
+    eng::RecordingPlatform platform;
+    eng::Game g(platform, 1);
+    g.set_assets(testdata::game());
+    app::Startup startup;
+    app::install_game(g, {""}, startup);
+    g.change_scene_now("room_vars");
+    for (const MissionEntry& m : mission_table()) {
+        const std::string scene = "room_juego" + std::to_string(m.number);
+        g.change_scene_now(scene);
+        ASSERT_EQ(g.count<pantalla>(), 1) << scene;
+        ASSERT_EQ(g.count<boton_restart>(), 1) << scene;
+        ASSERT_EQ(g.count<boton_menu>(), 1) << scene;
+        EXPECT_DOUBLE_EQ(g.first<pantalla>()->y, pantalla::kLampY) << scene;
+        EXPECT_DOUBLE_EQ(g.first<boton_restart>()->x, kBotonRestartX) << scene;
+        EXPECT_DOUBLE_EQ(g.first<boton_menu>()->x, kBotonMenuX) << scene;
+    }
+    for (const char* other : {"room_menu", "room_juegos"}) {
+        g.change_scene_now(other);
+        EXPECT_EQ(g.count<pantalla>() + g.count<boton_restart>() + g.count<boton_menu>(), 0) << other;
+    }
+}
