@@ -94,6 +94,10 @@ double Instance::distance_to(const Instance& other) const {
     return box_distance(bbox(), other.bbox());
 }
 
+double Instance::distance_to_point(double px, double py) const {
+    return box_distance(bbox(), {px, py, px, py});
+}
+
 void Instance::set_body(std::unique_ptr<Body> b) {
     body_ = std::move(b);
 }

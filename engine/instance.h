@@ -76,6 +76,8 @@ public:
     bool place_free(double px, double py) const;
     // Distance between this instance's box and the other's, 0 when touching.
     double distance_to(const Instance& other) const;
+    // Distance from this instance's box to a scene point, 0 when the box holds it.
+    double distance_to_point(double px, double py) const;
 
     const Kind& kind() const { return *kind_; }
     Game& game() const { return *game_; }

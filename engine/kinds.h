@@ -56,7 +56,8 @@ class KindRegistry {
 public:
     // Registers class T under the game's name for it. A parent kind must be a base class of T, so that
     // a query on the parent can hand out its children as the parent's type. T's static `fields()`,
-    // when it has one (its own or a base class's), lists the values a scene may give it.
+    // when it has one (its own or a base class's), lists the values a scene may give it. An abstract
+    // T is a kind that exists only to be asked about ("any platform"): creating one is a DataError.
     template <class T, class Parent = void>
     const Kind& add(const std::string& name, KindDefaults flags = {}) {
         const Kind* parent = nullptr;
@@ -64,7 +65,14 @@ public:
             static_assert(std::is_base_of_v<Parent, T>, "a kind's parent must be its base class");
             parent = &of<Parent>();
         }
-        Kind& k = add_kind(name, parent, flags, [] { return std::unique_ptr<Instance>(new T()); });
+        std::function<std::unique_ptr<Instance>()> make;
+        if constexpr (std::is_abstract_v<T>)
+            make = [name]() -> std::unique_ptr<Instance> {
+                throw DataError("kind " + name + " is only a parent: create one of its children");
+            };
+        else
+            make = [] { return std::unique_ptr<Instance>(new T()); };
+        Kind& k = add_kind(name, parent, flags, std::move(make));
         if constexpr (requires { T::fields(); }) k.fields = T::fields();
         by_type_[std::type_index(typeid(T))] = &k;
         return k;

@@ -7,6 +7,7 @@
 #include "missions/mission03/mission03.h"
 #include "missions/mission04/mission04.h"
 #include "missions/mission05/mission05.h"
+#include "missions/mission06/mission06.h"
 #include "missions/mission07/mission07.h"
 #include "missions/mission08/mission08.h"
 #include "missions/mission09/mission09.h"
@@ -15,16 +16,20 @@
 // One line per mission, in number order; each mission's header declares its functions.
 
 std::span<const MissionEntry> mission_table() {
+    // One line per mission, so that missions added side by side merge cleanly.
+    // clang-format off
     static const std::vector<MissionEntry> kMissions = {
         {.number = 1, .register_kinds = register_mission01},
         {.number = 2, .register_kinds = register_mission02},
         {.number = 3, .register_kinds = register_mission03},
         {.number = 4, .register_kinds = register_mission04},
         {.number = 5, .register_kinds = register_mission05},
+        {.number = 6, .register_kinds = register_mission06, .declare_globals = declare_mission06_globals, .creation_code = room_juego6_creation},
         {.number = 7, .register_kinds = register_mission07},
         {.number = 8, .register_kinds = register_mission08},
         {.number = 9, .register_kinds = register_mission09, .creation_code = room_juego9_creation},
         {.number = 10, .register_kinds = register_mission10},
     };
+    // clang-format on
     return kMissions;
 }

@@ -19,6 +19,18 @@ struct Ghost : Instance {
     void create() override { set_sprite("spr_block"); }
 };
 
+// A parent that exists only to be asked about: every child says which sprite it wears.
+struct AnyCrate : Instance {
+    void create() override { set_sprite(sprite_name()); }
+    virtual const char* sprite_name() const = 0;
+};
+struct SmallCrate : AnyCrate {
+    const char* sprite_name() const override { return "spr_block"; }
+};
+struct BigCrate : AnyCrate {
+    const char* sprite_name() const override { return "spr_block"; }
+};
+
 struct Button : Instance {
     std::vector<std::string> events;
     void create() override { set_sprite("spr_block"); }
@@ -37,6 +49,9 @@ protected:
         g.kinds().add<Wall>("solido", {.solid = true});
         g.kinds().add<Ghost>("fantasma");
         g.kinds().add<Button>("boton");
+        g.kinds().add<AnyCrate>("caja");
+        g.kinds().add<SmallCrate, AnyCrate>("caja_chica");
+        g.kinds().add<BigCrate, AnyCrate>("caja_grande");
         start_empty();
     }
 };
@@ -58,6 +73,26 @@ TEST_F(QueryTest, QueriesOnAParentKindIncludeItsChildren) {
     b->destroy();
     EXPECT_EQ(g.nearest<Platform>(290, 90), a);
     EXPECT_EQ(g.first<MovingPlatform>(), nullptr);
+}
+
+TEST_F(QueryTest, AnAbstractParentIsAskedAboutButNeverCreated) {
+    EXPECT_FALSE(g.exists<AnyCrate>());
+    g.create<SmallCrate>(100, 100);
+    auto* big = g.create<BigCrate>(300, 100);
+    EXPECT_EQ(g.count<AnyCrate>(), 2);
+    EXPECT_EQ(g.nearest<AnyCrate>(280, 100), big);
+    EXPECT_THROW(g.create(g.kinds().get("caja"), 0, 0), eng::DataError);
+    EXPECT_EQ(g.count<AnyCrate>(), 2);
+}
+
+TEST_F(QueryTest, DistanceToAPointIsMeasuredFromTheBox) {
+    auto* a = g.create<Ghost>(100, 100);  // box 80..120 × 90..110
+    struct Case {
+        double x, y, distance;
+    };
+    for (const Case& c : {Case{100, 100, 0}, Case{120, 110, 0}, Case{150, 100, 30}, Case{60, 100, 20},
+                          Case{100, 60, 30}, Case{150, 150, 50}})
+        EXPECT_DOUBLE_EQ(a->distance_to_point(c.x, c.y), c.distance) << c.x << ", " << c.y;
 }
 
 TEST_F(QueryTest, BoxDistanceIsZeroWhenTouching) {

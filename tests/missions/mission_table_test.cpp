@@ -12,6 +12,7 @@
 #include "tests/missions/mission03_bot.h"
 #include "tests/missions/mission04_bot.h"
 #include "tests/missions/mission05_bot.h"
+#include "tests/missions/mission06_bot.h"
 #include "tests/missions/mission07_bot.h"
 #include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission09_bot.h"
@@ -38,6 +39,7 @@ const std::vector<MissionPlayers>& rows() {
         mission03bot::players(),
         mission04bot::players(),
         mission05bot::players(),
+        mission06bot::players(),
         mission07bot::players(),
         mission08bot::players(),
         mission09bot::players(),
