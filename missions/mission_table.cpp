@@ -7,6 +7,7 @@
 #include "missions/mission03/mission03.h"
 #include "missions/mission04/mission04.h"
 #include "missions/mission05/mission05.h"
+#include "missions/mission11/mission11.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -17,6 +18,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 3, .register_kinds = register_mission03},
         {.number = 4, .register_kinds = register_mission04},
         {.number = 5, .register_kinds = register_mission05},
+        {.number = 11, .register_kinds = register_mission11},
     };
     return kMissions;
 }
