@@ -12,6 +12,7 @@
 #include "tests/missions/mission03_bot.h"
 #include "tests/missions/mission04_bot.h"
 #include "tests/missions/mission05_bot.h"
+#include "tests/missions/mission11_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -28,7 +29,7 @@ using missiontest::MissionRun;
 const std::vector<MissionPlayers>& rows() {
     static const std::vector<MissionPlayers> kRows = {
         mission01bot::players(), mission02bot::players(), mission03bot::players(),
-        mission04bot::players(), mission05bot::players(),
+        mission04bot::players(), mission05bot::players(), mission11bot::players(),
     };
     return kRows;
 }
