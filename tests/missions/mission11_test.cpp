@@ -8,6 +8,7 @@
 #include "missions/mission11/jugador1j12_new_new.h"
 #include "missions/mission11/mitad_tronco.h"
 #include "missions/mission11/tronco_box.h"
+#include "overlays/mission_buttons.h"
 #include "tests/missions/mission11_bot.h"
 #include "tests/missions/mission_fixture.h"
 
@@ -203,16 +204,31 @@ TEST(Mission11, EveryAnimalComesUpAndTheTwoEndsHalfAsOften) {
     EXPECT_LT(seen.back(), 150);
 }
 
-TEST(Mission11, APressWhilePlayIsFrozenThrowsNoPunch) {
-    Boxing b;
-    b.put_on_stand<tronco_box>();
-    b.run.globals().receso = 1;
-    b.run.step(2);
-    b.sounds();
-    b.punch();
-    EXPECT_EQ(b.boxer->golpeando, 0);
-    EXPECT_TRUE(b.run.first("tronco_box"));
-    EXPECT_TRUE(b.sounds().empty());
+// No punch from a press that play does not hear: under the pause dialog, or on the pause and
+// menu buttons themselves.
+TEST(Mission11, APressPlayDoesNotHearThrowsNoPunch) {
+    struct Case {
+        const char* what;
+        bool frozen;
+        double x, y;
+    };
+    for (const Case& c : {Case{"frozen", true, 640, 360}, Case{"pause button", false, kBotonRestartX, 52},
+                          Case{"menu button", false, kBotonMenuX, 52}}) {
+        SCOPED_TRACE(c.what);
+        Boxing b;
+        b.put_on_stand<tronco_box>();
+        if (c.frozen) {
+            b.run.globals().receso = 1;
+            b.run.step(2);
+        }
+        b.sounds();
+        b.run.press(c.x, c.y);
+        b.run.step();
+        EXPECT_EQ(b.boxer->golpeando, 0);
+        EXPECT_TRUE(b.run.first("tronco_box"));
+        EXPECT_EQ(count_of(b.sounds(), "snd_flecha"), 0);
+        EXPECT_EQ(b.run.globals().puntajej[11], 0);
+    }
 }
 
 }  // namespace
