@@ -204,6 +204,42 @@ TEST(Mission11, EveryAnimalComesUpAndTheTwoEndsHalfAsOften) {
     EXPECT_LT(seen.back(), 150);
 }
 
+// The boxer breathes only while play runs; an animal breathes always. Both keep within their
+// bounds and both sink and swell.
+TEST(Mission11, BoxerAndAnimalsBreatheWithinTheirBounds) {
+    struct Case {
+        const char* who;
+        double low, high, rate;
+        bool breathes_frozen;
+    };
+    for (const Case& c : {Case{"boxer", 0.98, 0.99, 0.0012, false}, Case{"animal", 0.95, 0.99, 0.002, true}}) {
+        SCOPED_TRACE(c.who);
+        Boxing b;
+        eng::Instance* who = b.boxer;
+        if (c.breathes_frozen) {
+            who = b.put_on_stand<animalitos>();
+            who->set_timer(0, 1000);  // a breath is longer than the half second it is shown for
+        }
+        // Begin inside the bounds, so that every later value must stay within one step of them.
+        b.run.step(30);
+        double lowest = 9, highest = 0;
+        for (int i = 0; i < 60; ++i) {
+            b.run.step();
+            lowest = std::min(lowest, who->yscale);
+            highest = std::max(highest, who->yscale);
+        }
+        EXPECT_GE(lowest, c.low - c.rate - 1e-9);
+        EXPECT_LE(highest, c.high + c.rate + 1e-9);
+        EXPECT_LT(lowest, c.low + 2 * c.rate) << "it sinks to its floor";
+        EXPECT_GT(highest, c.high - 2 * c.rate) << "and swells back";
+        b.run.globals().receso = 1;
+        b.run.step(2);
+        const double frozen_at = who->yscale;
+        b.run.step(3);
+        EXPECT_EQ(who->yscale != frozen_at, c.breathes_frozen);
+    }
+}
+
 // No punch from a press that play does not hear: under the pause dialog, or on the pause and
 // menu buttons themselves.
 TEST(Mission11, APressPlayDoesNotHearThrowsNoPunch) {
