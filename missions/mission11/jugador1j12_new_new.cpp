@@ -45,8 +45,8 @@ void jugador1j12_new_new::touch_press() {
     if (kit::play_runs(*this) && puedogolpear == 1 && golpeando == 0) punch();
     Globals& gl = G(*this);
     gl.puntajeparcial = gl.puntajej[kMission];
-    // Once an animal has been hit the mission is lost, whatever logs are broken before the loss
-    // comes: the win would otherwise be followed by the loss, both overlays at once.
+    // Once an animal has been hit the mission is lost a second later, whatever logs are broken
+    // meanwhile: a tenth log in that second must not win it first.
     if (gl.puntajej[kMission] >= kGoal && golpeeanimal == 0) kit::raise_win(gl);
 }
 
