@@ -12,6 +12,7 @@
 #include "missions/mission08/mission08.h"
 #include "missions/mission09/mission09.h"
 #include "missions/mission10/mission10.h"
+#include "missions/mission11/mission11.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -29,6 +30,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 8, .register_kinds = register_mission08},
         {.number = 9, .register_kinds = register_mission09, .creation_code = room_juego9_creation},
         {.number = 10, .register_kinds = register_mission10},
+        {.number = 11, .register_kinds = register_mission11},
     };
     // clang-format on
     return kMissions;

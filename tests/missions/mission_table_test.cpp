@@ -17,6 +17,7 @@
 #include "tests/missions/mission08_bot.h"
 #include "tests/missions/mission09_bot.h"
 #include "tests/missions/mission10_bot.h"
+#include "tests/missions/mission11_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -44,6 +45,7 @@ const std::vector<MissionPlayers>& rows() {
         mission08bot::players(),
         mission09bot::players(),
         mission10bot::players(),
+        mission11bot::players(),
     };
     // clang-format on
     return kRows;
