@@ -62,6 +62,9 @@ TEST_F(GameDataTest, EverySceneLoadsWithKnownKindsAndSprites) {
         for (const auto& b : d.backgrounds) {
             if (b.sprite.empty()) continue;
             EXPECT_NE(g.sprites().find(b.sprite), nullptr) << "unknown sprite " << b.sprite;
+            // A backdrop that scrolls one way runs out after a while unless it repeats that way.
+            if (b.hspeed != 0) EXPECT_TRUE(b.tile_x) << b.sprite << " scrolls sideways without repeating";
+            if (b.vspeed != 0) EXPECT_TRUE(b.tile_y) << b.sprite << " scrolls up or down without repeating";
         }
     }
 }
