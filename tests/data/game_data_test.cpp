@@ -63,8 +63,8 @@ TEST_F(GameDataTest, EverySceneLoadsWithKnownKindsAndSprites) {
             if (b.sprite.empty()) continue;
             EXPECT_NE(g.sprites().find(b.sprite), nullptr) << "unknown sprite " << b.sprite;
             // A backdrop that scrolls one way runs out after a while unless it repeats that way.
-            if (b.hspeed != 0) EXPECT_TRUE(b.tile_x) << b.sprite << " scrolls sideways without repeating";
-            if (b.vspeed != 0) EXPECT_TRUE(b.tile_y) << b.sprite << " scrolls up or down without repeating";
+            EXPECT_TRUE(b.hspeed == 0 || b.tile_x) << b.sprite << " scrolls sideways without repeating";
+            EXPECT_TRUE(b.vspeed == 0 || b.tile_y) << b.sprite << " scrolls up or down without repeating";
         }
     }
 }
