@@ -1,7 +1,9 @@
 #include "kit/mission_clocks.h"
 
+#include <cmath>
 #include <string>
 
+#include "assets/palette.h"
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/render/canvas.h"
@@ -47,8 +49,17 @@ void mission_clock::act_at_zero() {
         gl.perder = 1;
 }
 
+namespace {
+constexpr double kFaceRadius = 55;  // of spr_reloj's face, about its origin
+}  // namespace
+
 void mission_clock::draw_screen(eng::Canvas& c) {
     if (!kit::play_runs(*this)) return;  // hidden under every overlay
+    // The clock keeps its half opacity, but over a backing of its own: half-seen on a green pitch or
+    // a busy sky, its face and numbers would sink into whatever lies behind them.
+    const double face = kFaceRadius * std::fabs(xscale);
+    c.ring(x, y, face / 2, face, palette::white);
+    c.ring(x, y, face, 3, palette::ink);
     draw_self(c);
     eng::TextStyle style;
     style.halign = eng::HAlign::center;

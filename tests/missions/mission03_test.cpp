@@ -1,6 +1,7 @@
 // Soccer: a bot that aims by the player's spin wins every seed inside the minute, a player who
 // does nothing or taps at random loses to the clock, and the player, the ball, the goal and the
 // opponents keep their rules at the edges.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -345,3 +346,25 @@ TEST(Mission3Sounds, TheFenceSoundsAgainOnlyOnceTheBallHasBeenClearOfIt) {
 }
 
 }  // namespace
+
+// The two in-mission buttons sit in the pitch's top-right corner; the fence is cut there so that
+// neither the player nor the ball can end up under them, where a finger meant for the game would
+// pause it instead.
+TEST(Mission3Pitch, TheFenceKeepsPlayOutOfTheButtonsCorner) {
+    MissionRun run("room_juego3", 1);
+    run.dismiss_briefing();
+    const auto walled_off = [&](double px, double py) {
+        const float s = float(run.game().physics().scale());
+        for (eng::Instance* wall : run.all("solidoj1"))
+            for (const b2Fixture* f = wall->body().raw()->GetFixtureList(); f; f = f->GetNext())
+                if (f->TestPoint(b2Vec2(float(px) * s, float(py) * s))) return true;
+        return false;
+    };
+    for (const char* kind : {"boton_restart", "boton_menu"}) {
+        const eng::Rect box = run.first(kind)->bbox();
+        // The button's corner nearest the pitch, with room for half the player beyond it.
+        EXPECT_TRUE(walled_off(box.l, box.b)) << kind;
+        EXPECT_TRUE(walled_off(box.l - 10, box.b + 10)) << kind;
+    }
+    EXPECT_FALSE(walled_off(900, 100)) << "the rest of the top of the pitch stays open";
+}
