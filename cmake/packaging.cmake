@@ -46,11 +46,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "eighty short physics missions picked from a stack of falling blocks
- An arcade game of eighty short missions, each a mini-game of a few seconds to
- a minute with a rule of its own, picked from a stack of physics blocks that
- keeps the player's progress. Played with the mouse or a touch screen, in
- Spanish and English.")
+set(CPACK_PACKAGE_DESCRIPTION "An arcade game of eighty short missions, each a mini-game of a few seconds to a \
+minute with a rule of its own, picked from a stack of physics blocks that keeps the player's progress. \
+Played with the mouse or a touch screen, in Spanish and English.")
 # The libraries the program links, as dpkg-shlibdeps finds them (SDL2 and its mixer, text and
 # image libraries, Box2D); the fonts travel inside the package as copies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

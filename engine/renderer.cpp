@@ -95,17 +95,27 @@ std::string gl_renderer_of(SDL_Renderer* r) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// SDL's software renderer draws into the window's framebuffer, which SDL by default backs with an
+// OpenGL texture; where OpenGL runs on the CPU that makes a second software rasteriser (some 70 ms
+// to start, and a copy through it every frame). Plain shared memory is what is wanted then.
+SDL_Renderer* create_software_renderer(SDL_Window* w) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(w, -1, kSoftwareFlags);
+}
+
 SDL_Renderer* create_renderer(SDL_Window* w) {
     const char* env = SDL_getenv("BRINDAVO_RENDERER");
     const RendererChoice choice = renderer_asked(env ? env : "");
-    if (choice.kind == RendererKind::software) return SDL_CreateRenderer(w, -1, kSoftwareFlags);
+    if (choice.kind == RendererKind::software ||
+        (choice.kind == RendererKind::accelerated && gl_can_only_run_on_cpu(graphics_devices())))
+        return create_software_renderer(w);
     if (choice.kind == RendererKind::named) SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, kAcceleratedFlags);
     if (r && choice.kind == RendererKind::accelerated && is_software_gl(gl_renderer_of(r))) {
         SDL_DestroyRenderer(r);
         r = nullptr;
     }
-    return r ? r : SDL_CreateRenderer(w, -1, kSoftwareFlags);
+    return r ? r : create_software_renderer(w);
 }
 
 }  // namespace
