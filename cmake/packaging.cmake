@@ -46,9 +46,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_PACKAGE_DESCRIPTION "An arcade game of eighty short missions, each a mini-game of a few seconds to a \
-minute with a rule of its own, picked from a stack of physics blocks that keeps the player's progress. \
-Played with the mouse or a touch screen, in Spanish and English.")
+# CPack keeps the description's line breaks (Debian's control file wants lines under 80 columns).
+set(CPACK_PACKAGE_DESCRIPTION "An arcade game of eighty short missions, each a mini-game of a few seconds
+to a minute with a rule of its own, picked from a stack of physics blocks
+that keeps the player's progress. Played with the mouse or a touch screen,
+in Spanish and English.")
 # The libraries the program links, as dpkg-shlibdeps finds them (SDL2 and its mixer, text and
 # image libraries, Box2D); the fonts travel inside the package as copies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
