@@ -1,6 +1,7 @@
 #include "engine/texture_cache.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -65,6 +66,8 @@ void TextureCache::prepare(const std::vector<std::pair<const Sprite*, int>>& fra
         workers.emplace_back([&] {
             for (size_t k = next++; k < missing.size(); k = next++)
                 pixels[k] = rasterise_pixels(*missing[k].first, missing[k].second);
+            // SDL keeps an error per thread and frees it only for threads it made itself.
+            SDL_TLSCleanup();
         });
     for (std::thread& w : workers) w.join();
     // Images are made here, on the renderer's own thread.
