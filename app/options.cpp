@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --version              print the version\n"
     "  --help                 print this\n"
     "  --export-sounds DIR    write every sound of the bank as a WAV file\n"
+    "  --export-kinds FILE|-  write every kind, its sprite, depth and scene values, as JSON\n"
     "  --steps N              headless: run N steps (default 600)\n"
     "  --until-end            headless: stop once the mission is won or lost\n"
     "  --screenshot FILE@STEP headless: write the frame after STEP steps as a PNG (repeatable)\n"
@@ -23,6 +24,7 @@ const char* const kUsage =
     "  --seed N               the random seed (headless and control runs: 1)\n"
     "  --lang es|en           the language, whatever the system's\n"
     "  --data-dir DIR         where the saved files live\n"
+    "  --data-root DIR        the game's data, a folder holding manifest.json\n"
     "  --scene NAME           start as usual, then go straight to NAME\n"
     "  --report FILE|-        write the state as JSON at exit\n"
     "  --record FILE          write what the player did as an input script\n";
@@ -172,6 +174,12 @@ std::string check_combination(const Options& o, const std::vector<const Spec*>& 
 }
 
 }  // namespace
+
+std::vector<std::string_view> option_names() {
+    std::vector<std::string_view> out;
+    for (const Spec& s : specs()) out.push_back(s.name);
+    return out;
+}
 
 Parsed<Options> parse_options(const std::vector<std::string>& args) {
     Options o;

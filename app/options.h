@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/parsed.h"
@@ -35,6 +36,9 @@ struct Options {
 
 // What --help prints: every option, one line each.
 extern const char* const kUsage;
+
+// Every option the command line takes ("--steps", ...).
+std::vector<std::string_view> option_names();
 
 // `args` without the program's name. The error is one line naming the option at fault.
 Parsed<Options> parse_options(const std::vector<std::string>& args);

@@ -130,6 +130,8 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             run_control(control, in, out);
         } else {
             run_window(feed, session.renderer());
+            // Not a failed run: the window merely comes back at its default size next time.
+            if (!session.remember_window()) err << "brindavo: cannot remember the window's size\n";
         }
         if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err))
             code = kExitFailed;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/window_settings.h"
 #include "engine/assets.h"
 #include "engine/audio/audio.h"
 
@@ -63,7 +64,10 @@ Session::Session(const SessionSettings& settings, const Installer& install)
     const eng::FontFiles fonts = game_.assets().font_paths();
     if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites(), fonts);
     if (settings.display == Display::window) {
-        renderer_ = eng::Renderer::window(game_.sprites(), fonts, "Brindavo");
+        const std::string& icon = game_.assets().manifest().icon;
+        renderer_ = eng::Renderer::window(
+            game_.sprites(), fonts,
+            {"Brindavo", icon.empty() ? "" : game_.assets().path(icon), read_window_settings(data_dir_)});
         if (renderer_) {
             platform_.attach_window(renderer_->window_handle());
             // Without a sound device the game still runs, silent, as it would on a muted phone.
@@ -80,6 +84,11 @@ void Session::make_data_dir() const {
     std::filesystem::create_directories(data_dir_, ec);
     if (ec || !std::filesystem::is_directory(data_dir_))
         throw std::runtime_error("--data-dir: cannot use " + data_dir_ + (ec ? ": " + ec.message() : ""));
+}
+
+bool Session::remember_window() const {
+    if (!renderer_ || !renderer_->window_handle()) return true;
+    return write_window_settings(data_dir_, renderer_->placement());
 }
 
 Session::~Session() = default;

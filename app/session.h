@@ -46,6 +46,9 @@ public:
     const eng::DesktopPlatform& platform() const { return platform_; }
     // Makes the folder for saved files; throws std::runtime_error when it cannot be had.
     void make_data_dir() const;
+    // Writes the window's size and fullscreen state for the next run (a window session only);
+    // false when the file could not be written.
+    bool remember_window() const;
 
 private:
     // Members in the order they must come up; they go down in reverse.

@@ -19,11 +19,13 @@ function(brindavo_json_list out)
   endif()
 endfunction()
 
-# brindavo_data_folder(<dir> FOLDERS <source folders...> FONTS <font0> <font1> [INSTALL <destination>])
-# Writes <dir>/manifest.json from the data files under the source folders, links <dir> to them and
-# to the fonts, and with INSTALL installs the same files (fonts copied, with their licences).
+# brindavo_data_folder(<dir> FOLDERS <source folders...> FONTS <font0> <font1> [ICON <svg>]
+#                      [INSTALL <destination>])
+# Writes <dir>/manifest.json from the data files under the source folders, links <dir> to them, to
+# the fonts and to the program's icon (as icon.svg), and with INSTALL installs the same files
+# (fonts copied, with their licences).
 function(brindavo_data_folder dir)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "INSTALL" "FOLDERS;FONTS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "INSTALL;ICON" "FOLDERS;FONTS")
   set(sprites "")
   set(sounds "")
   set(scenes "")
@@ -49,6 +51,11 @@ function(brindavo_data_folder dir)
     file(CREATE_LINK ${font} ${dir}/fonts/${font_name} SYMBOLIC)
     list(APPEND fonts fonts/${font_name})
   endforeach()
+  set(icon_json "\"\"")
+  if(arg_ICON)
+    file(CREATE_LINK ${arg_ICON} ${dir}/icon.svg SYMBOLIC)
+    set(icon_json "\"icon.svg\"")
+  endif()
   foreach(kind sprites sounds scenes tilesets texts fonts)
     list(SORT ${kind})
     brindavo_json_list(${kind}_json ${${kind}})
@@ -59,7 +66,8 @@ function(brindavo_data_folder dir)
   "scenes": @scenes_json@,
   "tilesets": @tilesets_json@,
   "texts": @texts_json@,
-  "fonts": @fonts_json@
+  "fonts": @fonts_json@,
+  "icon": @icon_json@
 }
 ]])
 
@@ -82,5 +90,8 @@ function(brindavo_data_folder dir)
       file(REAL_PATH ${font} real)
       install(FILES ${real} DESTINATION ${arg_INSTALL}/fonts)
     endforeach()
+    if(arg_ICON)
+      install(FILES ${arg_ICON} DESTINATION ${arg_INSTALL} RENAME icon.svg)
+    endif()
   endif()
 endfunction()

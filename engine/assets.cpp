@@ -61,6 +61,10 @@ DataManifest read_manifest(const std::string& file) {
     const std::vector<std::string> fonts = name_list(doc, "fonts", file);
     if (fonts.size() != m.fonts.size()) throw DataError(file + ": \"fonts\" must name font0 and font1");
     std::copy(fonts.begin(), fonts.end(), m.fonts.begin());
+    if (doc.contains("icon")) {
+        if (!doc.at("icon").is_string()) throw DataError(file + ": \"icon\" is not a text");
+        m.icon = doc.at("icon").get<std::string>();
+    }
     return m;
 }
 
@@ -68,10 +72,11 @@ Assets::Assets(std::string root) : Assets(root, read_manifest((fs::path(root) / 
 
 Assets::Assets(std::string root, DataManifest manifest)
     : root_(std::move(root)), manifest_(std::move(manifest)) {
-    // Data without text (a test's few sounds) may leave the fonts unnamed.
+    // Data without text (a test's few sounds) may leave the fonts unnamed, and any data the icon.
     std::vector<std::string> fonts;
     for (const std::string& f : manifest_.fonts)
         if (!f.empty()) fonts.push_back(f);
+    if (!manifest_.icon.empty()) fonts.push_back(manifest_.icon);
     const std::vector<std::string>* lists[] = {&manifest_.sprites,  &manifest_.sounds, &manifest_.scenes,
                                                &manifest_.tilesets, &manifest_.texts,  &fonts};
     for (const std::vector<std::string>* list : lists)

@@ -17,6 +17,7 @@ struct DataManifest {
     std::vector<std::string> tilesets;  // the tilesets the maps show their objects with
     std::vector<std::string> texts;     // texts and settings the game reads
     std::array<std::string, 2> fonts;   // font0, font1
+    std::string icon;                   // the program's icon (SVG); empty: none
 };
 
 // Reads a manifest.json; throws DataError naming it when it is missing or malformed.

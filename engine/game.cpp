@@ -471,6 +471,15 @@ void Game::draw(Canvas& c) {
     for (auto& s : particle_systems_) items.push_back({s->depth, instances_.size(), nullptr, s.get()});
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // What the instances and backgrounds show is known before they draw: a scene's new art is
+    // rasterised together rather than one picture after another.
+    std::vector<std::pair<const Sprite*, int>> shown;
+    for (const auto& b : backgrounds)
+        if (b.sprite && b.visible && !b.sprite->frame_files.empty()) shown.emplace_back(b.sprite, 0);
+    for (const Item& it : items)
+        if (it.inst && it.inst->visible && it.inst->sprite && !it.inst->sprite->frame_files.empty())
+            shown.emplace_back(it.inst->sprite, it.inst->shown_frame());
+    c.prepare(shown);
     for (const Item& it : items) {
         if (it.sys)
             it.sys->draw(c);

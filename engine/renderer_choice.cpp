@@ -1,7 +1,10 @@
 #include "engine/renderer_choice.h"
 
+#include <SDL_stdinc.h>
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace eng {
 
@@ -18,6 +21,30 @@ bool is_software_gl(std::string_view gl_renderer) {
     for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
         if (lower.find(name) != std::string::npos) return true;
     return false;
+}
+
+bool gl_can_only_run_on_cpu(const GraphicsDevices& devices) {
+#ifdef __linux__
+    const std::string& forced = devices.libgl_always_software;
+    if (!forced.empty() && forced != "0" && forced != "false") return true;
+    return !devices.kernel_graphics_node;
+#else
+    (void)devices;
+    return false;
+#endif
+}
+
+GraphicsDevices graphics_devices() {
+    GraphicsDevices d;
+    const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    d.libgl_always_software = forced ? forced : "";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) d.kernel_graphics_node = true;
+    }
+    if (std::filesystem::exists("/dev/nvidia0", ec)) d.kernel_graphics_node = true;
+    return d;
 }
 
 }  // namespace eng

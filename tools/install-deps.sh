@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev clang-format git
   fonts-league-spartan fonts-dejavu-core
   tiled libqt5svg5 python3
+  librsvg2-bin desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

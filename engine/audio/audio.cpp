@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/assets.h"
 #include "engine/audio/sound_recipe.h"
@@ -31,6 +34,8 @@ struct SoundBank::Impl {
         synth::Recipe recipe;
         size_t length = 0;  // samples
         double duration_steps = 0;
+        // Made once, by whichever comes first: the background preparation or a play.
+        std::once_flag synthesised;
         std::vector<int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
         double volume = 1;
@@ -42,8 +47,13 @@ struct SoundBank::Impl {
     int64_t now = 0;
     std::vector<std::string> started;
     bool output = false;
+    // Synthesises the short sounds once the output is open, off the thread that shows the first
+    // frame; a sound played before it got there is made on the spot (and the preparation skips it).
+    std::thread preparation;
+    std::atomic<bool> stop_preparation{false};
 
     ~Impl() {
+        finish_preparation();
         for (auto& [name, s] : sounds)
             if (s.chunk) Mix_FreeChunk(s.chunk);  // halts any channel still playing it
         if (output) {
@@ -59,7 +69,7 @@ struct SoundBank::Impl {
     }
 
     const std::vector<int16_t>& pcm(Sound& s) {
-        if (s.pcm.empty()) s.pcm = synth::render(s.recipe);
+        std::call_once(s.synthesised, [&] { s.pcm = synth::render(s.recipe); });
         return s.pcm;
     }
 
@@ -78,9 +88,25 @@ struct SoundBank::Impl {
         return s.chunk;
     }
 
-    void prepare_short_sounds() {
+    // The map is not touched while the preparation runs: only the sounds it was handed.
+    void start_preparation() {
+        finish_preparation();
+        std::vector<Sound*> short_sounds;
         for (auto& [name, s] : sounds)
-            if (double(s.length) / synth::kSampleRate <= kLongSoundSeconds) chunk(s);
+            if (double(s.length) / synth::kSampleRate <= kLongSoundSeconds) short_sounds.push_back(&s);
+        stop_preparation = false;
+        preparation = std::thread([this, short_sounds] {
+            for (Sound* s : short_sounds) {
+                if (stop_preparation) return;
+                pcm(*s);
+            }
+        });
+    }
+
+    void finish_preparation() {
+        if (!preparation.joinable()) return;
+        stop_preparation = true;
+        preparation.join();
     }
 
     // Channels are shared by every bank in the process, so each bank touches only its own chunks.
@@ -111,18 +137,17 @@ SoundBank::SoundBank() : impl_(std::make_unique<Impl>()) {}
 SoundBank::~SoundBank() = default;
 
 void SoundBank::load_recipes(const Assets& assets, const std::vector<std::string>& files) {
+    impl_->finish_preparation();
     for (const std::string& file : files) {
         synth::Recipe r = read_recipe(assets.path(file));
         if (impl_->sounds.count(r.name))
             throw DataError(file + ": the sound " + r.name + " is already loaded");
-        Impl::Sound s;
+        Impl::Sound& s = impl_->sounds[r.name];
         s.length = synth::length_samples(r);
         s.duration_steps = double(s.length) * kStepsPerSecond / synth::kSampleRate;
         s.recipe = std::move(r);
-        const std::string name = s.recipe.name;
-        impl_->sounds.emplace(name, std::move(s));
     }
-    if (impl_->output) impl_->prepare_short_sounds();
+    if (impl_->output) impl_->start_preparation();
 }
 
 bool SoundBank::open_output() {
@@ -134,7 +159,7 @@ bool SoundBank::open_output() {
     }
     Mix_AllocateChannels(std::max(kMixerChannels, Mix_AllocateChannels(-1)));
     impl_->output = true;
-    impl_->prepare_short_sounds();
+    impl_->start_preparation();
     return true;
 }
 

@@ -12,8 +12,10 @@ class Assets;
 // Named sounds synthesised from recipes. Whether a sound is playing is kept in steps, not read from
 // the mixer, so a headless run that steps faster than real time stays deterministic; the mixer (when
 // one is open) only makes the sound heard. Recipes are read and checked at load, but a sound's
-// samples are made only when something needs them: opening the output prepares every short sound,
-// and a long one (the champion song) waits for its first play, so a headless run synthesises nothing.
+// samples are made only when something needs them: opening the output starts synthesising every
+// short sound in the background (so the first frame does not wait for it; a sound played before
+// its turn is made at once), and a long one (the champion song) waits for its first play, so a
+// headless run synthesises nothing.
 class SoundBank {
 public:
     // Sounds longer than this wait for their first play to be synthesised, so that opening the output

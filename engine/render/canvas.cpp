@@ -52,6 +52,10 @@ Canvas::Canvas(SDL_Renderer* r, const SpriteBank& sprites, const FontFiles& font
 
 Canvas::~Canvas() = default;
 
+void Canvas::prepare(const std::vector<std::pair<const Sprite*, int>>& frames) {
+    textures_->prepare(frames);
+}
+
 void Canvas::clear(Color c) {
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
     SDL_RenderClear(r_);

@@ -66,6 +66,8 @@ public:
     }
     // Starts a frame: fills the target and lets the caches drop what went unused.
     void clear(Color c);
+    // Rasterises these frames of sprites ahead of drawing them, all at once (see TextureCache).
+    void prepare(const std::vector<std::pair<const Sprite*, int>>& frames);
 
     // The sprite's origin lands on (x, y); negative scales mirror; angle turns counter-clockwise
     // about the origin. A frame beyond the sprite's count wraps.

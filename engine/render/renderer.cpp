@@ -54,6 +54,35 @@ double pick_raster_scale(SDL_Window* w, SDL_Renderer* r) {
         ratio = std::max(ratio, std::min(double(desktop.w) / kScreenW, double(desktop.h) / kScreenH));
     return std::clamp(ratio, 1.0, 2.0);
 }
+// A remembered size larger than the screen it opens on now (another monitor, a lower resolution)
+// would put the window's edges out of reach.
+WindowPlacement fit_on_display(WindowPlacement p) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        p.width = std::min(p.width, usable.w);
+        p.height = std::min(p.height, usable.h);
+    }
+    return p;
+}
+
+// The icon is rasterised by the same SVG loader as the art, at the size window managers take
+// before scaling down.
+constexpr int kIconPixels = 64;
+
+void set_icon(SDL_Window* w, const std::string& svg) {
+    if (svg.empty()) return;
+    SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, kIconPixels, kIconPixels) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    // A window without its icon is still the game: the system's default stands in.
+    if (!icon) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_VIDEO, "%s: no icon: %s", svg.c_str(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(w, icon);
+    SDL_FreeSurface(icon);
+}
+
 constexpr Uint32 kSoftwareFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
 constexpr Uint32 kAcceleratedFlags =
     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
@@ -69,17 +98,27 @@ std::string gl_renderer_of(SDL_Renderer* r) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// SDL's software renderer draws into the window's framebuffer, which SDL by default backs with an
+// OpenGL texture; where OpenGL runs on the CPU that makes a second software rasteriser (some 70 ms
+// to start, and a copy through it every frame). Plain shared memory is what is wanted then.
+SDL_Renderer* create_software_renderer(SDL_Window* w) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(w, -1, kSoftwareFlags);
+}
+
 SDL_Renderer* create_renderer(SDL_Window* w) {
     const char* env = SDL_getenv("BRINDAVO_RENDERER");
     const RendererChoice choice = renderer_asked(env ? env : "");
-    if (choice.kind == RendererKind::software) return SDL_CreateRenderer(w, -1, kSoftwareFlags);
+    if (choice.kind == RendererKind::software ||
+        (choice.kind == RendererKind::accelerated && gl_can_only_run_on_cpu(graphics_devices())))
+        return create_software_renderer(w);
     if (choice.kind == RendererKind::named) SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, kAcceleratedFlags);
     if (r && choice.kind == RendererKind::accelerated && is_software_gl(gl_renderer_of(r))) {
         SDL_DestroyRenderer(r);
         r = nullptr;
     }
-    return r ? r : SDL_CreateRenderer(w, -1, kSoftwareFlags);
+    return r ? r : create_software_renderer(w);
 }
 
 }  // namespace
@@ -96,15 +135,21 @@ std::unique_ptr<Renderer> Renderer::headless(const SpriteBank& sprites, const Fo
 }
 
 std::unique_ptr<Renderer> Renderer::window(const SpriteBank& sprites, const FontFiles& fonts,
-                                           const std::string& title) {
+                                           const WindowLook& look) {
     std::unique_ptr<Renderer> out(new Renderer());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("video: ") + SDL_GetError());
     out->video_started_ = true;
     out->ttf_started_ = start_ttf();
-    out->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
-                                    kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement p = fit_on_display(look.placement);
+    out->windowed_w_ = p.width;
+    out->windowed_h_ = p.height;
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (p.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    out->window_ = SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    p.width, p.height, flags);
     if (!out->window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    set_icon(out->window_, look.icon_svg);
     out->renderer_ = create_renderer(out->window_);
     if (!out->renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(out->renderer_, kScreenW, kScreenH);
@@ -169,7 +214,20 @@ bool Renderer::screenshot(const std::string& path, std::string* error) {
 void Renderer::toggle_fullscreen() {
     if (!window_) return;
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Not every video driver restores the size a window had before it went fullscreen (one that
+    // started fullscreen never had it shown).
+    if (full) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+}
+
+WindowPlacement Renderer::placement() const {
+    WindowPlacement p{windowed_w_, windowed_h_, false};
+    if (!window_) return p;
+    p.fullscreen =
+        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!p.fullscreen) SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
 }
 
 void Renderer::to_logical(int wx, int wy, double& lx, double& ly) const {

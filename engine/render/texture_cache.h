@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -21,6 +22,10 @@ public:
     // The image of frame (already within range) of s; throws DataError naming the file when the
     // SVG does not rasterise.
     const Image& frame(const Sprite& s, int frame);
+    // Rasterises the frames (already within range) not yet held, several at once on as many
+    // threads as the machine offers, so a scene's first frame waits for the slowest picture rather
+    // than for all of them in turn. A frame that does not rasterise is left for frame() to report.
+    void prepare(const std::vector<std::pair<const Sprite*, int>>& frames);
     // Ends a frame: images nobody drew for a while are let go, so a long run through many
     // scenes holds only the art that is on show.
     void next_frame();
@@ -32,6 +37,8 @@ private:
         uint64_t last_used = 0;
     };
     Image rasterise(const Sprite& s, int frame) const;
+    // The frame's pixels, or nullptr with SDL's error; safe to call from any thread.
+    SDL_Surface* rasterise_pixels(const Sprite& s, int frame) const;
 
     ImageMaker maker_;
     double raster_scale_;

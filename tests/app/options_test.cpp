@@ -134,3 +134,10 @@ TEST(Options, FaultsAreOneLineNamingTheOption) {
         EXPECT_EQ(p.error(), c.error);
     }
 }
+
+// --help is how a player learns the options; one the parser takes but the help leaves out is hidden.
+TEST(Options, TheHelpListsEveryOptionTheParserTakes) {
+    const std::string usage = app::kUsage;
+    for (std::string_view name : app::option_names())
+        EXPECT_NE(usage.find("  " + std::string(name) + " "), std::string::npos) << name;
+}

@@ -117,3 +117,27 @@ TEST_F(GameDataTest, EverySpriteNameInTheCodeExists) {
         EXPECT_NE(g.sprites().find(name), nullptr)
             << "the code uses " << name << " but no art folder holds it";
 }
+
+// The window's icon is drawn by our own rasteriser, not the one that makes the desktop's icons:
+// it must come out whole there too (a shape it cannot draw would leave a hole or a blank).
+TEST_F(GameDataTest, TheProgramsIconRasterisesWithItsOutlineAndClearCorners) {
+    const std::string& icon = g.assets().manifest().icon;
+    ASSERT_FALSE(icon.empty());
+    SDL_RWops* rw = SDL_RWFromFile(g.assets().path(icon).c_str(), "rb");
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, 64, 64);
+    SDL_RWclose(rw);
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    const auto argb = [&](int x, int y) { return static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]; };
+    EXPECT_EQ(s->w, 64);
+    EXPECT_EQ(argb(0, 0) >> 24, 0u) << "the rounded corner is see-through";
+    EXPECT_EQ(argb(32, 32) >> 24, 0xFFu) << "the middle is drawn";
+    // Along the middle row: the ink outline at the left edge, then colour.
+    const uint32_t edge = argb(2, 32) & 0xFFFFFF, inside = argb(20, 32) & 0xFFFFFF;
+    EXPECT_LT((edge >> 16) + ((edge >> 8) & 0xFF) + (edge & 0xFF), 3u * 0x50) << std::hex << edge;
+    EXPECT_NE(inside, edge);
+    SDL_FreeSurface(s);
+}

@@ -216,3 +216,31 @@ TEST_F(AudioBank, MixerGainIsPerPlayAndChannelsGrow) {
     EXPECT_EQ(channels_playing(hum), before + 2);
     bank.stop_all();
 }
+
+// Opening the output hands the synthesis to a background thread: sounds played, read or loaded at
+// once come out exactly as synthesised in the foreground, and a bank that goes away meanwhile
+// stops the thread first.
+TEST(AudioBankPreparation, PlaysAndLoadsDuringThePreparationGetWholeSounds) {
+    audio_test::TempDir dir;
+    std::vector<std::string> files;
+    for (int k = 0; k < 24; ++k) {
+        const std::string name = "snd_tone" + std::to_string(k) + ".json";
+        dir.write(name, R"({"layers": [{"wave": "noise", "duration": 0.3, "freq": )" +
+                            std::to_string(200 + 40 * k) + R"(, "seed": )" + std::to_string(k + 1) + "}]}");
+        files.push_back(name);
+    }
+    SoundBank quiet;
+    load(quiet, dir, files);
+    for (int round = 0; round < 3; ++round) {
+        SoundBank bank;
+        load(bank, dir, {files.begin(), files.begin() + 12});
+        ASSERT_TRUE(bank.open_output()) << Mix_GetError();
+        bank.play("snd_tone11");
+        EXPECT_EQ(bank.samples("snd_tone11"), quiet.samples("snd_tone11"));
+        // Loading more waits for the running preparation and starts a new one over every sound.
+        load(bank, dir, {files.begin() + 12, files.end()});
+        bank.play("snd_tone23");
+        for (const std::string& name : bank.names())
+            EXPECT_EQ(bank.samples(name), quiet.samples(name)) << name;
+    }
+}

@@ -190,6 +190,39 @@ TEST_F(RenderTest, ArtIsRasterisedAtFirstUseAndABrokenFrameNamesItsFile) {
     }
 }
 
+// Art rasterised ahead, several pictures at once, is the art drawn when it is first used, and a
+// frame that does not rasterise is still reported by name when it is drawn.
+TEST_F(RenderTest, ArtPreparedAheadDrawsAsArtRasterisedAtFirstUse) {
+    const std::vector<std::pair<const eng::Sprite*, int>> frames = {{&sprite("rtest_quad"), 0},
+                                                                    {&sprite("rtest_white"), 1},
+                                                                    {&sprite("rtest_white"), 0},
+                                                                    {&sprite("rtest_ball"), 0},
+                                                                    {&sprite("rtest_quad"), 0}};
+    const auto draw_all = [&](eng::Canvas& c) {
+        for (size_t k = 0; k < frames.size(); ++k)
+            c.sprite(*frames[k].first, frames[k].second, 150 + 200 * k, 300);
+    };
+    for (bool textures : {false, true}) {
+        CanvasRig lazy(bank, 1.5, textures), ahead(bank, 1.5, textures);
+        draw_all(lazy.canvas());
+        ahead.canvas().prepare(frames);
+        EXPECT_EQ(ahead.canvas().cache_stats().textures, 4u) << "each picture once";
+        draw_all(ahead.canvas());
+        EXPECT_EQ(ahead.canvas().cache_stats().textures, 4u) << "none rasterised again";
+        const Frame a = lazy.grab(), b = ahead.grab();
+        for (int y = 0; y < 720 * 3 / 2; y += 3)
+            for (int x = 0; x < 1280 * 3 / 2; x += 3)
+                ASSERT_TRUE(a.at(x, y).near(b.at(x, y), 0)) << x << "," << y;
+    }
+
+    eng::Sprite missing;
+    missing.name = "rtest_missing";
+    missing.width = missing.height = 10;
+    missing.frame_files = {std::string(kArt) + "/rtest_missing/0.svg"};
+    canvas().prepare({{&missing, 0}, {&sprite("rtest_quad"), 0}});
+    EXPECT_THROW(canvas().sprite(missing, 0, 0, 0), eng::DataError);
+}
+
 TEST_F(RenderTest, ArtNotDrawnForTenSecondsIsLetGo) {
     canvas().sprite("rtest_quad", 0, 100, 100);
     for (int i = 0; i < 5 * eng::kStepsPerSecond; ++i) {

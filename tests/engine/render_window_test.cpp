@@ -14,7 +14,7 @@ namespace {
 TEST(RenderWindow, DrawsIntoTheFrameReadsItBackAndMapsTheLetterbox) {
     eng::SpriteBank bank;
     load_art(bank);
-    std::unique_ptr<eng::Renderer> r = eng::Renderer::window(bank, fonts(), "render test");
+    std::unique_ptr<eng::Renderer> r = eng::Renderer::window(bank, fonts(), {"render test", "", {}});
     ASSERT_NE(r->window_handle(), nullptr);
     r->canvas().clear(eng::kBlack);
     r->canvas().sprite("rtest_quad", 0, 640, 360);

@@ -28,3 +28,23 @@ TEST(RendererChoice, TheSettingOverrulesTheMachine) {
     EXPECT_EQ(named.kind, eng::RendererKind::named);
     EXPECT_EQ(named.driver, "opengles2");
 }
+
+// Without a graphics device OpenGL can only be Mesa's software rasteriser: the window goes straight
+// to the software renderer instead of making an OpenGL one to find that out.
+TEST(RendererChoice, AMachineWithoutAGraphicsDeviceIsKnownToRunOpenGlOnTheCpu) {
+    struct Case {
+        bool node;
+        const char* forced;
+        bool cpu_only;
+    };
+    const Case cases[] = {
+        {true, "", false},    {false, "", true},  {true, "1", true},
+        {true, "true", true}, {true, "0", false}, {true, "false", false},
+    };
+#ifdef __linux__
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::gl_can_only_run_on_cpu({c.node, c.forced}), c.cpu_only) << c.node << " " << c.forced;
+#else
+    for (const Case& c : cases) EXPECT_FALSE(eng::gl_can_only_run_on_cpu({c.node, c.forced}));
+#endif
+}

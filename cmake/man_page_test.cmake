@@ -1,0 +1,22 @@
+# The manual page names every option that --help lists, so neither tells less than the program takes.
+# Run as: cmake -DPROGRAM=... -DMAN_PAGE=... -P man_page_test.cmake
+execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE code OUTPUT_VARIABLE usage)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "--help failed (${code})")
+endif()
+file(READ ${MAN_PAGE} page)
+# roff writes a hyphen in an option's name as \-
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX MATCHALL "  --[a-z-]+" options "${usage}")
+list(LENGTH options count)
+if(count LESS 10)
+  message(FATAL_ERROR "--help lists only ${count} options: ${usage}")
+endif()
+foreach(option IN LISTS options)
+  string(STRIP "${option}" option)
+  string(FIND "${page}" ".B ${option}" at)
+  string(FIND "${page}" ".BI ${option} " at_with_value)
+  if(at EQUAL -1 AND at_with_value EQUAL -1)
+    message(FATAL_ERROR "the manual page does not describe ${option}")
+  endif()
+endforeach()
