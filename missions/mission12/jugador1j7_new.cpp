@@ -14,9 +14,9 @@
 
 namespace {
 // Tuned at 0.1 m a unit and no gravity: the push of 150 N on a 1 kg car braked by 3.5 per second
-// gives a top speed of about 7 units a step, reached within half a second, so a clean lap of the
-// track takes some seven seconds and five laps leave a player a third of the minute to spare for
-// bumps and missed turns.
+// gives a top speed of about 7 units a step, nine tenths of it within two thirds of a second, so a clean lap
+// of the track takes some seven seconds and five laps leave a player a third of the minute to spare for bumps
+// and missed turns.
 constexpr double kMassKg = 1;
 constexpr double kBrake = 3.5;
 // It slides along a wall it drives into rather than sticking to it.
