@@ -32,7 +32,7 @@ struct Corner {
     double x, y;
     int past_x, past_y;  // the sign a car's x (y) has beyond the corner once it is past; 0 for either
 };
-constexpr Corner kCorners[] = {{1010, 550, 1, 0}, {1010, 110, 0, -1}, {250, 110, -1, 0}, {250, 550, 0, 1}};
+constexpr Corner kCorners[] = {{1035, 560, 1, 0}, {1035, 98, 0, -1}, {222, 98, -1, 0}, {222, 560, 0, 1}};
 
 // Reads the car's place and the way it faces, as they show on screen.
 class DrivingBot {

@@ -40,11 +40,11 @@ struct Spot {
     const char* name;
     double x, y;
 };
-constexpr Spot kRight{"right", 1010, 300};
-constexpr Spot kTop{"top", 640, 110};
-constexpr Spot kLeft{"left", 250, 300};
-constexpr Spot kBeforeLine{"before the line", 480, 550};
-constexpr Spot kOnLine{"on the line", 560, 550};
+constexpr Spot kRight{"right", 1035, 300};
+constexpr Spot kTop{"top", 640, 98};
+constexpr Spot kLeft{"left", 222, 300};
+constexpr Spot kBeforeLine{"before the line", 480, 560};
+constexpr Spot kOnLine{"on the line", 560, 560};
 
 void clear_the_cones(MissionRun& run) {
     for (eng::Instance* cone : run.all("cono_19")) cone->destroy();
@@ -134,6 +134,40 @@ TEST(Mission12Laps, FinishLineCountsOnlyAfterAllThreeCheckpointsInAnyOrder) {
         park(run, car, kBeforeLine);
         park(run, car, kOnLine);
         EXPECT_EQ(run.globals().puntajej[12], c.points) << "the next lap must go round again";
+    }
+}
+
+// The checkpoints are lines across the side lanes: a car that hugs the infield must still pass
+// them, or a lap a player plainly drove would never count.
+TEST(Mission12Laps, ACarHuggingTheInfieldStillPassesEveryCheckpoint) {
+    MissionRun run("room_juego12", 1);
+    start(run);
+    jugador1j7_new& car = car_of(run);
+    eng::Rect infield{};
+    for (eng::Instance* wall : run.all("pared")) {
+        const eng::Rect b = wall->bbox();
+        if (b.l > 0 && b.t > 0 && b.r < 1280 && b.b < 720) infield = b;
+    }
+    ASSERT_GT(infield.r, infield.l) << "the scene has an infield";
+    struct Case {
+        const char* lane;
+        double drawing_angle;  // along the lane
+        int jugador1j7_new::*checkpoint;
+    };
+    const Case cases[] = {{"right", 90, &jugador1j7_new::listoderecha},
+                          {"top", 180, &jugador1j7_new::listoarriba},
+                          {"left", 270, &jugador1j7_new::listoizquierda}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lane);
+        car.listoderecha = car.listoarriba = car.listoizquierda = 0;
+        car.body().set_rotation(-c.drawing_angle);
+        const double half_w = (car.bbox().r - car.bbox().l) / 2, half_h = (car.bbox().b - car.bbox().t) / 2;
+        const double mid_x = (infield.l + infield.r) / 2, mid_y = (infield.t + infield.b) / 2;
+        if (c.drawing_angle == 90) car.body().set_position(infield.r + half_w + 0.5, mid_y);
+        if (c.drawing_angle == 180) car.body().set_position(mid_x, infield.t - half_h - 0.5);
+        if (c.drawing_angle == 270) car.body().set_position(infield.l - half_w - 0.5, mid_y);
+        run.step();
+        EXPECT_EQ(car.*c.checkpoint, 1) << "at " << car.x << ", " << car.y;
     }
 }
 
