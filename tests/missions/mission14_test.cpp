@@ -70,10 +70,11 @@ TEST(Mission14, TheWrapAndTheFloorKeepCopterAndBoardTogetherInTheSky) {
         const char* what;
         double x, y, vx, vy;
         double want_x_below;  // two steps later
+        bool on_floor;        // where it is at the end
     } cases[] = {
-        {"past the right edge, high", 1449, 200, 6, 0, 200},
-        {"past the right edge, falling through the floor", 1449, 459, 6, 4, 200},
-        {"sinking through the floor, mid-screen", 600, 458, 3, 5, 700},
+        {"past the right edge, high", 1449, 200, 6, 0, 200, false},
+        {"past the right edge, falling through the floor", 1449, 459, 6, 4, 200, true},
+        {"sinking through the floor, mid-screen", 600, 458, 3, 5, 700, true},
     };
     // What one step of gravity, or a tug of the board on the rope, can take it below before the
     // floor stops it again.
@@ -98,9 +99,10 @@ TEST(Mission14, TheWrapAndTheFloorKeepCopterAndBoardTogetherInTheSky) {
             ASSERT_LT(std::abs(board.body().vx()), 12) << "step " << i << ": the rope yanked the board";
             ASSERT_LE(copter.y, avion1j11_new::kFloor + kOneStepOfFall);
         }
-        if (c.y + 60 * c.vy > avion1j11_new::kFloor)
+        if (c.on_floor) {
             EXPECT_LE(copter.body().vy(), kGravityOfOneStep)
                 << "it sits on its floor, not sinking through it";
+        }
     }
 }
 
@@ -185,8 +187,9 @@ TEST(Mission14, CastawaysComeTwoAtATimeAndCountHoweverTheyLeave) {
         one_of_each = one_of_each || (men.size() == 2 && hanging == 1);
         // Their bodies have their sprite's box as it is, whatever size the nearness of the sand
         // draws them at.
-        if (men.size() == 2 && hanging == 0)
+        if (men.size() == 2 && hanging == 0) {
             ASSERT_GE(std::abs(men[0]->x - men[1]->x), kBodyWidth - kShove) << "step " << i;
+        }
     }
     EXPECT_TRUE(one_of_each) << "the bot never had one hanging while another waited";
     EXPECT_GE(run.globals().puntajej[14], 4);
