@@ -235,9 +235,12 @@ std::vector<Instance*> Game::in_rect(const Kind& k, const Rect& r) const {
 }
 
 bool Game::place_free(const Instance& self, double px, double py) const {
-    const Rect box = self.bbox_at(px, py);
+    return rect_free(self.bbox_at(px, py), &self);
+}
+
+bool Game::rect_free(const Rect& box, const Instance* except) const {
     for (const auto& i : instances_) {
-        if (i->removed_ || i.get() == &self || !i->kind_->defaults.solid) continue;
+        if (i->removed_ || i.get() == except || !i->kind_->defaults.solid) continue;
         if (box.overlaps(i->bbox())) return false;
     }
     return true;

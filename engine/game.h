@@ -92,6 +92,8 @@ public:
     std::vector<Instance*> in_rect(const Kind& k, const Rect& r) const;
     // Would `self`'s box at (px, py) overlap no solid instance (itself excluded)?
     bool place_free(const Instance& self, double px, double py) const;
+    // Would this box overlap no solid instance? For a spot tested before anything stands there.
+    bool rect_free(const Rect& box, const Instance* except = nullptr) const;
     Instance* find_id(int id) const;
 
     template <class T>

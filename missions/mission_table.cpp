@@ -14,6 +14,7 @@
 #include "missions/mission10/mission10.h"
 #include "missions/mission11/mission11.h"
 #include "missions/mission12/mission12.h"
+#include "missions/mission14/mission14.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -33,6 +34,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 10, .register_kinds = register_mission10},
         {.number = 11, .register_kinds = register_mission11},
         {.number = 12, .register_kinds = register_mission12},
+        {.number = 14, .register_kinds = register_mission14},
     };
     // clang-format on
     return kMissions;

@@ -126,7 +126,9 @@ TEST_F(QueryTest, PlaceFreeLooksOnlyAtSolidKinds) {
     EXPECT_FALSE(mover->place_free(170, 100));  // overlaps the wall
     EXPECT_TRUE(mover->place_free(100, 300));   // a platform is not solid
     auto* wall_itself = g.first(g.kinds().get("solido"));
-    EXPECT_TRUE(wall_itself->place_free(200, 100));  // an instance never blocks itself
+    EXPECT_TRUE(wall_itself->place_free(200, 100));       // an instance never blocks itself
+    EXPECT_FALSE(g.rect_free(mover->bbox_at(170, 100)));  // a bare box has no self to leave out
+    EXPECT_TRUE(g.rect_free(mover->bbox_at(100, 300)));
 }
 
 TEST_F(QueryTest, PointAndRectangleTests) {

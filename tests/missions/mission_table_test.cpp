@@ -19,6 +19,7 @@
 #include "tests/missions/mission10_bot.h"
 #include "tests/missions/mission11_bot.h"
 #include "tests/missions/mission12_bot.h"
+#include "tests/missions/mission14_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -48,6 +49,7 @@ const std::vector<MissionPlayers>& rows() {
         mission10bot::players(),
         mission11bot::players(),
         mission12bot::players(),
+        mission14bot::players(),
     };
     // clang-format on
     return kRows;

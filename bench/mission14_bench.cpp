@@ -1,0 +1,65 @@
+// The copter's busiest stretch: flown low in short holds, so its trail puffs pile up behind it
+// while two castaways wait on the sand or hang on its board. Every frame of it must stay within
+// the budget: logic + physics 2 ms and drawing 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/frame.h"
+#include "app/game_content.h"
+#include "app/session.h"
+#include "app/startup.h"
+#include "core/globals.h"
+#include "missions/mission14/avion1j11_new.h"
+
+namespace {
+
+// Held while the copter is below this height, so it skims the island the way a player flies it.
+constexpr double kSkimHeight = 440;
+
+void BM_CopterSkimming(benchmark::State& state) {
+    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_copter_bench").string();
+    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
+    eng::Game& g = session.game();
+    const std::string why = app::start_game(g, session.startup(), "room_juego14");
+    if (!why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    G(g).tuto = 0;
+    for (int i = 0; i < 120; ++i) g.step();
+    double worst_logic_physics = 0, drawing = 0, logic_physics = 0, frames = 0;
+    bool held = false;
+    for (auto _ : state) {
+        const avion1j11_new* copter = g.first<avion1j11_new>();
+        // The clock would end the run: the stretch is played again and again from the same air.
+        if (G(g).perder == 1 || G(g).ganar == 1 || !copter) {
+            state.PauseTiming();
+            g.restart_scene();
+            G(g).tuto = 0;
+            for (int i = 0; i < 120; ++i) g.step();
+            state.ResumeTiming();
+            continue;
+        }
+        const bool hold = copter->y > kSkimHeight;
+        if (hold != held)
+            g.push_input({hold ? eng::InputEvent::Type::press : eng::InputEvent::Type::release, 640, 360});
+        held = hold;
+        g.step();
+        app::draw_frame(g, session.renderer());
+        const eng::StepTiming& t = g.timing();
+        drawing += t.drawing;
+        logic_physics += t.logic + t.physics;
+        frames += 1;
+        worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
+    }
+    state.counters["logic_physics_us"] = 1e6 * logic_physics / std::max(1.0, frames);
+    state.counters["drawing_us"] = 1e6 * drawing / std::max(1.0, frames);
+    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
+}
+
+BENCHMARK(BM_CopterSkimming)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+}  // namespace
