@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "engine/render/sprites.h"
+#include "engine/scene.h"
 #include "missions/mission15/estrellasss.h"
 #include "missions/mission15/limites_j15.h"
 #include "missions/mission15/martian.h"
@@ -197,7 +198,6 @@ TEST(Mission15Martians, UnderTheBriefingNothingFliesButTheLaunchersKeepTime) {
 
 // Ships come in at (1300, 288) 10 to 90 steps apart, red or blue, at 15 to 20 a step, and go past
 // x -60; stars come in at x 1400, somewhere in the upper 600, small, turning, and go past x -50.
-// In this scene a star that goes leaves no other behind.
 TEST(Mission15Martians, ShipsAndStarsComeInFromTheRightAndGoAtTheLeft) {
     MissionRun run("room_juego15", 5);
     run.dismiss_briefing();
@@ -236,13 +236,32 @@ TEST(Mission15Martians, ShipsAndStarsComeInFromTheRightAndGoAtTheLeft) {
     EXPECT_GT(red, 0);
     EXPECT_GT(blue, 0);
     EXPECT_GT(seen, 0);
+}
 
-    auto* star = run.game().create<estrellasss>(-49, 100);
-    star->velocidad = 2;
-    const size_t stars = run.all("estrellasss").size();
-    run.game().first<p1j4_2_new>()->set_timer(1, 0);
-    run.step();
-    EXPECT_EQ(run.all("estrellasss").size(), stars - 1) << "nothing takes its place here";
+// A star that drifts off the left edge is gone for good here; in mission 57's scene another comes
+// in at x 1350 at its height, so that star field never runs out.
+TEST(Mission15Martians, AStarThatGoesIsReplacedOnlyInMission57) {
+    for (const char* scene : {"room_juego15", "room_juego57"}) {
+        SCOPED_TRACE(scene);
+        MissionRun run("room_juego15", 1);
+        eng::Game& g = run.game();
+        if (!g.scenes().find(scene)) g.scenes().add({scene, "", nullptr});
+        g.change_scene_now(scene);
+        for (eng::Instance* i : run.all("estrellasss")) i->destroy();
+        if (auto* gunner = g.first<p1j4_2_new>()) gunner->set_timer(1, 0);
+        auto* star = g.create<estrellasss>(-49, 123);
+        star->velocidad = 2;
+        run.step();
+        const std::vector<eng::Instance*> stars = run.all("estrellasss");
+        if (std::string(scene) == "room_juego15") {
+            EXPECT_TRUE(stars.empty());
+        } else {
+            ASSERT_EQ(stars.size(), 1u);
+            EXPECT_EQ(stars[0]->y, 123);
+            EXPECT_LE(stars[0]->x, 1350);
+            EXPECT_GT(stars[0]->x, 1350 - 5);
+        }
+    }
 }
 
 // While frozen a ship stands still with its lights stopped; the stars drift on.
