@@ -15,6 +15,7 @@
 #include "missions/mission11/mission11.h"
 #include "missions/mission12/mission12.h"
 #include "missions/mission14/mission14.h"
+#include "missions/mission15/mission15.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -35,6 +36,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 11, .register_kinds = register_mission11},
         {.number = 12, .register_kinds = register_mission12},
         {.number = 14, .register_kinds = register_mission14},
+        {.number = 15, .register_kinds = register_mission15},
     };
     // clang-format on
     return kMissions;

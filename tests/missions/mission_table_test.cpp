@@ -20,6 +20,7 @@
 #include "tests/missions/mission11_bot.h"
 #include "tests/missions/mission12_bot.h"
 #include "tests/missions/mission14_bot.h"
+#include "tests/missions/mission15_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -50,6 +51,7 @@ const std::vector<MissionPlayers>& rows() {
         mission11bot::players(),
         mission12bot::players(),
         mission14bot::players(),
+        mission15bot::players(),
     };
     // clang-format on
     return kRows;

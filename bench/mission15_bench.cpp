@@ -1,0 +1,67 @@
+// The martians' heaviest moment: a night full of stars, nine ships in the lane, and one shot that
+// meets five of them in one step, so that five bursts of 20 sparks fall at once (in play, one
+// shot rarely meets more than one ship, and the bursts of hits follow one another). Every step of
+// it must stay within the frame budget: logic + physics 2 ms and drawing 4 ms.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/frame.h"
+#include "app/game_content.h"
+#include "app/session.h"
+#include "app/startup.h"
+#include "core/globals.h"
+#include "engine/physics.h"
+#include "missions/mission15/martian.h"
+#include "missions/mission15/p1j4_2_new.h"
+#include "missions/mission15/tirorojo.h"
+
+namespace {
+
+constexpr int kStepsAfterTheHits = 60;
+
+void BM_MartiansFiveHitsAtOnce(benchmark::State& state) {
+    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_martians_bench").string();
+    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
+    eng::Game& g = session.game();
+    eng::Renderer& r = session.renderer();
+    const std::string why = app::start_game(g, session.startup(), "room_juego15");
+    if (!why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    double worst_logic_physics = 0, worst_drawing = 0, most_bodies = 0, most_instances = 0;
+    bool warm = false;  // the first round draws its art for the first time: not a frame of play
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.restart_scene();
+        G(g).tuto = 0;
+        for (int s = 0; s < 900; ++s) g.step();  // the star field fills up
+        for (martian* m : g.all<martian>()) m->destroy();
+        for (int k = 0; k < 5; ++k) g.create<martian>(600 + 10 * k, p1j4_2_new::kShipLane);
+        for (int k = 0; k < 4; ++k) g.create<martian>(200 + 250 * k, p1j4_2_new::kShipLane);
+        g.create<tirorojo>(620, p1j4_2_new::kShipLane + 20);
+        state.ResumeTiming();
+        for (int k = 0; k < kStepsAfterTheHits; ++k) {
+            g.step();
+            app::draw_frame(g, r);
+            const eng::StepTiming& t = g.timing();
+            if (!warm) continue;
+            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
+            worst_drawing = std::max(worst_drawing, t.drawing);
+            most_bodies = std::max(most_bodies, double(g.physics().raw().GetBodyCount()));
+            most_instances = std::max(most_instances, double(g.all().size()));
+        }
+        warm = true;
+    }
+    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
+    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
+    state.counters["most_bodies"] = most_bodies;
+    state.counters["most_instances"] = most_instances;
+}
+BENCHMARK(BM_MartiansFiveHitsAtOnce)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+}  // namespace
