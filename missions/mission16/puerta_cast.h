@@ -10,6 +10,5 @@ public:
     double puerta = 0;
 
     static eng::Fields fields() { return {eng::field("puerta", &puerta_cast::puerta)}; }
-    void create() override;
     void step() override;
 };
