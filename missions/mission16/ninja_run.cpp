@@ -1,5 +1,7 @@
 #include "missions/mission16/ninja_run.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "core/sound.h"
 #include "core/surfaces.h"
