@@ -179,6 +179,8 @@ TEST(Mission16NinjaRun, ASpearThrowsHimAndLosesAHundredStepsLater) {
         wake(run);
         ninja_run* ninja = ninja_of(run);
         lanza* trap = traps_of(run)[0];
+        const int trap_id = trap->id();
+        const double trap_x = trap->x;
         if (running) {
             run.release(640, 400);
         } else {
@@ -189,7 +191,7 @@ TEST(Mission16NinjaRun, ASpearThrowsHimAndLosesAHundredStepsLater) {
         run.times_started("snd_dolor");
         const int struck_in = run.steps_until(30, [&] { return ninja->muerto == 1; });
         ASSERT_GT(struck_in, 0);
-        EXPECT_FALSE(trap->alive()) << "the spear is spent on him";
+        for (eng::Instance* t : run.all("lanza")) EXPECT_NE(t->id(), trap_id) << "the spear is spent on him";
         const double y0 = ninja->y;
         run.step();
         EXPECT_EQ(ninja->corre, ninja_run::kDying);
@@ -201,7 +203,7 @@ TEST(Mission16NinjaRun, ASpearThrowsHimAndLosesAHundredStepsLater) {
         EXPECT_EQ(looks, (std::set<std::string>{"spr_sangre1", "spr_sangre2"}));
         run.step(10);
         EXPECT_LT(ninja->y, y0 - 20) << "thrown up";
-        EXPECT_GT(ninja->x, trap->xstart - 30) << "and on";
+        EXPECT_GT(ninja->x, trap_x - 30) << "and on";
         EXPECT_GT(run.all("gotaagua_42").size(), 30u) << "a trail of blood";
         run.step(40);
         EXPECT_NE(ninja->body().rotation(), 0) << "he tumbles";
@@ -237,7 +239,7 @@ TEST(Mission16NinjaRun, OnlyTheOpenDoorReachedRunningWithTenSpearsWins) {
         if (c.running) run.release(640, 400);
         run.step(3);
         EXPECT_EQ(run.globals().ganar, c.wins ? 1 : 0);
-        EXPECT_EQ(ninja->alive(), !c.wins);
+        EXPECT_EQ(ninja_of(run) == nullptr, c.wins) << "he has gone through the door";
     }
 }
 
