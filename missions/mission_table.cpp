@@ -16,6 +16,7 @@
 #include "missions/mission12/mission12.h"
 #include "missions/mission14/mission14.h"
 #include "missions/mission15/mission15.h"
+#include "missions/mission16/mission16.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -37,6 +38,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 12, .register_kinds = register_mission12},
         {.number = 14, .register_kinds = register_mission14},
         {.number = 15, .register_kinds = register_mission15},
+        {.number = 16, .register_kinds = register_mission16, .creation_code = room_juego16_creation},
     };
     // clang-format on
     return kMissions;

@@ -21,6 +21,7 @@
 #include "tests/missions/mission12_bot.h"
 #include "tests/missions/mission14_bot.h"
 #include "tests/missions/mission15_bot.h"
+#include "tests/missions/mission16_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -52,6 +53,7 @@ const std::vector<MissionPlayers>& rows() {
         mission12bot::players(),
         mission14bot::players(),
         mission15bot::players(),
+        mission16bot::players(),
     };
     // clang-format on
     return kRows;
