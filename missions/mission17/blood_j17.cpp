@@ -6,5 +6,6 @@
 
 void bleed_j17(eng::Instance& shot) {
     const kit::SpriteSet drops = kit::SpriteSet(kit::sprites::sangre).first(2);
-    kit::burst<particulas>(shot, 50, [&](particulas& p) { p.set_sprite(&kit::pick_sprite(shot.game(), drops)); });
+    kit::burst<particulas>(shot, 50,
+                           [&](particulas& p) { p.set_sprite(&kit::pick_sprite(shot.game(), drops)); });
 }

@@ -11,8 +11,14 @@
 #include "missions/mission17/mission17_globals.h"
 #include "missions/mission17/puertasensor.h"
 
+namespace {
+constexpr std::string_view kGoodLooks[] = {"spr_bueno1", "spr_bueno2", "spr_bueno3", "spr_bueno4",
+                                           "spr_bueno5", "spr_bueno6", "spr_bueno7", "spr_bueno8",
+                                           "spr_bueno9", "spr_bueno10"};
+}  // namespace
+
 void buenoj17::create() {
-    dress_and_walk_in(M17(game()).personaje17, "spr_bueno");
+    dress_and_walk_in(M17(game()).personaje17, kGoodLooks);
 }
 
 void buenoj17::contact(eng::Instance& other) {

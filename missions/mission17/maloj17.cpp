@@ -9,8 +9,13 @@
 #include "missions/mission17/mission17_globals.h"
 #include "missions/mission17/puertasensor.h"
 
+namespace {
+constexpr std::string_view kBadLooks[] = {"spr_malo1", "spr_malo2", "spr_malo3", "spr_malo4", "spr_malo5",
+                                          "spr_malo6", "spr_malo7", "spr_malo8", "spr_malo9", "spr_malo10"};
+}  // namespace
+
 void maloj17::create() {
-    dress_and_walk_in(M17(game()).personaje17m, "spr_malo");
+    dress_and_walk_in(M17(game()).personaje17m, kBadLooks);
 }
 
 void maloj17::contact(eng::Instance& other) {

@@ -1,7 +1,5 @@
 #include "missions/mission17/personaje_j17.h"
 
-#include <string>
-
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "engine/random.h"
@@ -12,9 +10,9 @@ namespace {
 constexpr double kShadowWidth = 100;  // of its sprite
 }  // namespace
 
-void personaje_j17::dress_and_walk_in(double& counter, std::string_view prefix) {
+void personaje_j17::dress_and_walk_in(double& counter, Looks looks) {
     counter = next_look(counter);
-    if (counter < kLooks) set_sprite(std::string(prefix) + std::to_string(int(counter)));
+    if (counter < kLooks) set_sprite(looks[size_t(counter) - 1]);
     velocidad = game().rng().range(kSlowest, kFastest);
     xscale = -kScale;
     yscale = kScale;

@@ -2,6 +2,7 @@
 // What the good and the bad characters have alike: each walks from the right towards the castle
 // door at a pace of its own, in the next look of its side's parade, three times its drawn size and
 // facing left.
+#include <span>
 #include <string_view>
 
 #include "engine/instance.h"
@@ -21,7 +22,8 @@ public:
     static double next_look(double last) { return last < kLooks ? last + 1 : 1; }
 
 protected:
-    // Takes the next look of its side: `counter` is that side's global, `prefix` its sprites'
-    // names (prefix + "1" to prefix + "10").
-    void dress_and_walk_in(double& counter, std::string_view prefix);
+    using Looks = std::span<const std::string_view, kLooks - 1>;
+    // Takes the next look of its side: `counter` is that side's global, `looks` the sprites of
+    // its first ten looks.
+    void dress_and_walk_in(double& counter, Looks looks);
 };
