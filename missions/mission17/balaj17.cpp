@@ -9,7 +9,7 @@
 #include "kit/particle_sprites.h"
 
 namespace {
-constexpr double kRadius = 9;
+constexpr double kRadius = 12;
 // Smoke and sparks of the blast: dark soot and a flash of fire.
 constexpr std::string_view kMuzzleSprites[] = {"spr_part_grisoscuro", "spr_part_naranja"};
 }  // namespace
