@@ -3,9 +3,7 @@
 // stones here (a real one has about a third), so the chain is as long as it can ever be. Every
 // step of it must stay within the frame budget: logic + physics 2 ms and drawing 4 ms.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/step_extremes.h"
 #include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission07/jugador1j6.h"
@@ -32,7 +31,7 @@ void BM_CowboyStoneChain(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    double worst_logic_physics = 0, worst_drawing = 0, most_bodies = 0, drawing = 0, frames = 0;
+    StepExtremes extremes;
     bool warm = false;  // the first chain draws its debris art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
@@ -63,20 +62,11 @@ void BM_CowboyStoneChain(benchmark::State& state) {
         for (int k = 0; k < kStepsOfTheChain; ++k) {
             g.step();
             app::draw_frame(g, r);
-            const eng::StepTiming& t = g.timing();
-            if (!warm) continue;
-            drawing += t.drawing;
-            frames += 1;
-            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
-            worst_drawing = std::max(worst_drawing, t.drawing);
-            most_bodies = std::max(most_bodies, double(g.physics().raw().GetBodyCount()));
+            if (warm) extremes.take(g);
         }
         warm = true;
     }
-    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
-    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
-    state.counters["mean_drawing_us"] = frames > 0 ? 1e6 * drawing / frames : 0;
-    state.counters["most_bodies"] = most_bodies;
+    extremes.report(state);
 }
 // 0: the field as the game fills it; 1: every thing in it a stone.
 BENCHMARK(BM_CowboyStoneChain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(4);

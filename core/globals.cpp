@@ -28,8 +28,6 @@ Globals::Globals(std::string_view device_language) {
     expose("posy_win", posy_win);
     expose("posx_lose", posx_lose);
     expose("posy_lose", posy_lose);
-    expose("personaje17", personaje17);
-    expose("personaje17m", personaje17m);
     expose("inicontrolador", inicontrolador);
     expose("quecrear", quecrear);
     for (int k = 1; k <= bv::kHubBlocks; ++k) expose("bloque" + std::to_string(k), bloque[k]);
@@ -50,7 +48,6 @@ void Globals::set_startup_values() {
     posx_win = 640, posy_win = -200;
     posx_lose = 640, posy_lose = -200;
     algo = 0;
-    personaje17 = personaje17m = 0;
     inicontrolador = bv::kProgressFile;
 }
 

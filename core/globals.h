@@ -43,7 +43,6 @@ struct Globals : eng::GlobalTable {
     std::array<double, bv::kMissions + 1> puntajej{};  // puntajej[N] is mission N's score; [0] unused
     double posx_win = 640, posy_win = -200;
     double posx_lose = 640, posy_lose = -200;
-    double personaje17 = 0, personaje17m = 0;
     std::string inicontrolador = bv::kProgressFile;
     // The hub's state, set by the hub from its file before anything reads it; until then it is the
     // fresh progress.

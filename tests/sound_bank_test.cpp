@@ -88,7 +88,7 @@ TEST(SoundBankScan, FindsSoundLiteralsButNotTheSettingsKey) {
 
 TEST_F(SoundBankContent, HoldsEveryNameTheGameUses) {
     const std::vector<std::string> names = committed_names();
-    ASSERT_EQ(names.size(), 97u);
+    ASSERT_EQ(names.size(), 99u);
     for (const std::string& n : names) EXPECT_TRUE(bank->has(n)) << "no recipe for " << n;
     for (const std::string& n : sound_literals(kSource, unprefixed_of(names)))
         EXPECT_TRUE(bank->has(n)) << "the code plays " << n << ", which the bank lacks";

@@ -52,13 +52,11 @@ TEST_F(MadreTest, GlobalsAreReachableByTheirGameNames) {
     EXPECT_TRUE(gl().set("bloque24", 99.0));
     EXPECT_EQ(gl().bloque[24], 99);
     EXPECT_EQ(std::get<std::string>(*gl().get("inicontrolador")), "desafios15.ini");
-    for (const char* name :
-         {"sonido",         "musica",      "idioma",       "vengode",       "abroeljuego",
-          "juegogano",      "ganar",       "perder",       "tuto",          "receso",
-          "algo",           "ganados",     "totales",      "velocidadmenu", "velocidadbotones",
-          "puntajeparcial", "puntajej1",   "posx_win",     "posy_win",      "posx_lose",
-          "posy_lose",      "personaje17", "personaje17m", "quecrear",      "bloque1",
-          "politica"})
+    for (const char* name : {"sonido",         "musica",    "idioma",   "vengode",       "abroeljuego",
+                             "juegogano",      "ganar",     "perder",   "tuto",          "receso",
+                             "algo",           "ganados",   "totales",  "velocidadmenu", "velocidadbotones",
+                             "puntajeparcial", "puntajej1", "posx_win", "posy_win",      "posx_lose",
+                             "posy_lose",      "quecrear",  "bloque1",  "politica"})
         EXPECT_TRUE(gl().get(name)) << name;
     EXPECT_FALSE(gl().get("puntajej0"));
     EXPECT_FALSE(gl().get("puntajej81"));

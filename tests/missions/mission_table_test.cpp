@@ -22,6 +22,7 @@
 #include "tests/missions/mission14_bot.h"
 #include "tests/missions/mission15_bot.h"
 #include "tests/missions/mission16_bot.h"
+#include "tests/missions/mission17_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -54,6 +55,7 @@ const std::vector<MissionPlayers>& rows() {
         mission14bot::players(),
         mission15bot::players(),
         mission16bot::players(),
+        mission17bot::players(),
     };
     // clang-format on
     return kRows;
