@@ -2,7 +2,6 @@
 // Tennis as a player plays it: a bot that reads the ball's flight, and careless taps.
 #include <algorithm>
 #include <optional>
-#include <random>
 
 #include "engine/game.h"
 #include "tests/missions/mission_players.h"
@@ -89,15 +88,6 @@ private:
     int returns_seen_ = 0;
 };
 
-// Taps at random moments, ten to ninety steps apart.
-inline missiontest::Player careless_taps(uint64_t seed) {
-    return [taps = std::mt19937{static_cast<unsigned>(seed)}, next_tap = 30](MissionRun& r) mutable {
-        if (--next_tap > 0) return;
-        r.tap(640, 360);
-        next_tap = std::uniform_int_distribution<int>(10, 90)(taps);
-    };
-}
-
 inline missiontest::MissionPlayers players() {
     // The bot reads the court once it is on screen.
     auto bot = [](uint64_t) -> missiontest::Player {
@@ -106,7 +96,7 @@ inline missiontest::MissionPlayers players() {
             (*bot)(r);
         };
     };
-    return {1, kMinuteOfPlay, bot, careless_taps};
+    return {1, kMinuteOfPlay, bot, missiontest::random_taps};
 }
 
 }  // namespace mission01bot

@@ -71,7 +71,7 @@ TEST(Mission1Play, CarelessPlayLosesAndTheBallStaysOnTheCourt) {
             MissionRun run("room_juego1", seed);
             run.dismiss_briefing();
             const Court court(run);
-            missiontest::Player taps = mission01bot::careless_taps(seed);
+            missiontest::Player taps = missiontest::random_taps(seed);
             bool stayed_on_court = true;
             run.play_until_end(kMinuteOfPlay, [&](MissionRun& r) {
                 if (c.taps) taps(r);
