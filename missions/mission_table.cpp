@@ -13,6 +13,7 @@
 #include "missions/mission09/mission09.h"
 #include "missions/mission10/mission10.h"
 #include "missions/mission11/mission11.h"
+#include "missions/mission13/mission13.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -31,6 +32,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 9, .register_kinds = register_mission09, .creation_code = room_juego9_creation},
         {.number = 10, .register_kinds = register_mission10},
         {.number = 11, .register_kinds = register_mission11},
+        {.number = 13, .register_kinds = register_mission13},
     };
     // clang-format on
     return kMissions;

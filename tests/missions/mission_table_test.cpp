@@ -18,6 +18,7 @@
 #include "tests/missions/mission09_bot.h"
 #include "tests/missions/mission10_bot.h"
 #include "tests/missions/mission11_bot.h"
+#include "tests/missions/mission13_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -46,6 +47,7 @@ const std::vector<MissionPlayers>& rows() {
         mission09bot::players(),
         mission10bot::players(),
         mission11bot::players(),
+        mission13bot::players(),
     };
     // clang-format on
     return kRows;
