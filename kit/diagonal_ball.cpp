@@ -3,7 +3,6 @@
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "engine/random.h"
-#include "kit/debris_body.h"
 #include "kit/plain_effects.h"
 
 namespace kit {
@@ -26,7 +25,6 @@ void give_diagonal_ball_body(eng::Instance& ball) {
     def.density = 1;
     def.fixed_rotation = true;
     def.bullet = true;
-    def.mask = uint16_t(0xFFFF & ~kDebrisCategory);
     def.shapes = {eng::Shape::circle(0)};
     ball.set_body(ball.game().physics().make_body(ball, def));
 }

@@ -13,7 +13,6 @@ class Body;
 namespace kit {
 
 // No gravity, damping or friction, full restitution, and a bullet, since its speed keeps growing.
-// Debris passes through it: a chip would knock it off its diagonal.
 void give_diagonal_ball_body(eng::Instance& ball);
 
 // Both velocity components become ±speed, each keeping its sign (0 counts as positive).

@@ -28,11 +28,9 @@ void esferaj6::step() {
 void esferaj6::contact(eng::Instance& other) {
     eng::Game& g = game();
     if (other.is<tablaroja>()) {
-        if (!on_paddle_.begins(g)) return;
         g.rings().add(x, y, eng::RingEffects::Size::small);
         play_sound(g, "snd_golpepelota");
     } else if (other.is<borde>()) {
-        if (!on_rim_.begins(g)) return;
         g.rings().add(x, y, eng::RingEffects::Size::small);
         play_sound(g, "snd_click");
     }

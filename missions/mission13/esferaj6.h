@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/instance.h"
-#include "kit/contact_onset.h"
 
 // The ball: always on a 45-degree diagonal, a little faster every step of play. It breaks the
 // boards it touches and bounces off the paddle and the table's rim; off the open side it is lost.
@@ -16,9 +15,4 @@ public:
     void contact(eng::Instance& other) override;
     void outside_scene() override;
     void draw(eng::Canvas& c) override;
-
-private:
-    // A bounce can keep the ball against the paddle or the rim for a step or two: one ring and one
-    // sound for each bounce.
-    kit::ContactOnset on_paddle_, on_rim_;
 };

@@ -33,13 +33,13 @@ void tablas_pong::contact(eng::Instance& other) {
     // Its own paint or bare wood, each a third of the pieces.
     const std::array<std::string_view, 3> pieces = {kPaintChips[shown_frame()], kit::sprites::astillas[0],
                                                     kit::sprites::astillas[1]};
-    kit::burst<particulasmaslentas>(*this, kChips, [&](particulasmaslentas& chip) {
-        chip.set_sprite(&kit::pick_sprite(g, pieces));
-    });
+    kit::burst<particulasmaslentas>(
+        *this, kChips, [&](particulasmaslentas& chip) { chip.set_sprite(&kit::pick_sprite(g, pieces)); });
     destroy();
 }
 
 void tablas_pong::draw(eng::Canvas& c) {
-    kit::draw_shadow(c, x, y, {.sprite = "spr_sombra_tablas_pong", .dx = 6, .dy = 8, .angle = angle, .alpha = 0.35});
+    kit::draw_shadow(c, x, y,
+                     {.sprite = "spr_sombra_tablas_pong", .dx = 6, .dy = 8, .angle = angle, .alpha = 0.35});
     draw_self(c);
 }

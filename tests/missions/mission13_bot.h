@@ -73,7 +73,8 @@ public:
     }
 
 private:
-    double meeting_height(const eng::Instance& paddle, const eng::Instance& ball, double dx, double dy) const {
+    double meeting_height(const eng::Instance& paddle, const eng::Instance& ball, double dx,
+                          double dy) const {
         const double r = ball.bbox().width() / 2;
         const double face = paddle.bbox().r + r;
         const double lo = table_.top + r, hi = table_.bottom - r, far = table_.end - r;
