@@ -92,8 +92,10 @@ TEST(Mission13PingPong, TheBallFliesOnDiagonalsAtASpeedGrowingEveryStep) {
     const double start_speed = p.ball->velocidad;
     for (int i = 0; i < 240; ++i) {
         p.run.step();
-        EXPECT_NEAR(std::abs(p.ball->body().vx()), p.ball->velocidad - esferaj6::kSpeedUp, 1e-3) << "step " << i;
-        EXPECT_NEAR(std::abs(p.ball->body().vy()), p.ball->velocidad - esferaj6::kSpeedUp, 1e-3) << "step " << i;
+        EXPECT_NEAR(std::abs(p.ball->body().vx()), p.ball->velocidad - esferaj6::kSpeedUp, 1e-3)
+            << "step " << i;
+        EXPECT_NEAR(std::abs(p.ball->body().vy()), p.ball->velocidad - esferaj6::kSpeedUp, 1e-3)
+            << "step " << i;
     }
     EXPECT_NEAR(p.ball->velocidad, start_speed + 240 * esferaj6::kSpeedUp, 1e-9);
     EXPECT_EQ(p.run.globals().perder, 0) << "the rim and the far end keep it on the table";
@@ -114,10 +116,12 @@ TEST(Mission13PingPong, ABoardTheBallTouchesBreaksOnceIntoItsOwnPaintAndWoodAndT
         EXPECT_EQ(p.heading_x(), -1) << "colour " << colour << ": it comes back off the board";
         std::set<std::string> looks;
         for (eng::Instance* chip : p.run.all("particulasmaslentas")) looks.insert(chip->sprite->name);
-        EXPECT_EQ(p.run.all("particulasmaslentas").size(), size_t(tablas_pong::kChips)) << "colour " << colour;
-        const std::string paint[] = {"spr_pedazo_naranja_j13", "spr_pedazo_amarillo_j13", "spr_pedazo_verde_j13",
-                                     "spr_pedazo_violeta_j13"};
-        EXPECT_EQ(looks, (std::set<std::string>{paint[colour], "spr_astilla1", "spr_astilla2"})) << "colour " << colour;
+        EXPECT_EQ(p.run.all("particulasmaslentas").size(), size_t(tablas_pong::kChips))
+            << "colour " << colour;
+        const std::string paint[] = {"spr_pedazo_naranja_j13", "spr_pedazo_amarillo_j13",
+                                     "spr_pedazo_verde_j13", "spr_pedazo_violeta_j13"};
+        EXPECT_EQ(looks, (std::set<std::string>{paint[colour], "spr_astilla1", "spr_astilla2"}))
+            << "colour " << colour;
         p.run.step(60);  // the chips fade away
         EXPECT_TRUE(p.run.all("particulasmaslentas").empty());
     }
