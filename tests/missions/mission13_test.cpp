@@ -109,7 +109,8 @@ TEST(Mission13PingPong, ABoardTheBallTouchesBreaksOnceIntoItsOwnPaintAndWoodAndT
         board->frame = colour;
         p.serve(600, 300, 1, 1);
         const double before = p.run.globals().puntajej[13];
-        const int hit = p.run.steps_until(120, [&] { return !board->alive(); });
+        const int id = board->id();
+        const int hit = p.run.steps_until(120, [&] { return p.run.game().find_id(id) == nullptr; });
         ASSERT_GT(hit, 0) << "colour " << colour;
         EXPECT_EQ(p.run.globals().puntajej[13], before + 1) << "colour " << colour;
         EXPECT_EQ(p.run.times_started("snd_gota"), 1) << "colour " << colour;
