@@ -14,6 +14,7 @@
 #include "missions/mission10/mission10.h"
 #include "missions/mission11/mission11.h"
 #include "missions/mission12/mission12.h"
+#include "missions/mission13/mission13.h"
 #include "missions/mission14/mission14.h"
 #include "missions/mission15/mission15.h"
 #include "missions/mission16/mission16.h"
@@ -37,6 +38,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 10, .register_kinds = register_mission10},
         {.number = 11, .register_kinds = register_mission11},
         {.number = 12, .register_kinds = register_mission12},
+        {.number = 13, .register_kinds = register_mission13},
         {.number = 14, .register_kinds = register_mission14},
         {.number = 15, .register_kinds = register_mission15},
         {.number = 16, .register_kinds = register_mission16, .creation_code = room_juego16_creation},

@@ -2,9 +2,9 @@
 // Tennis as a player plays it: a bot that reads the ball's flight, and careless taps.
 #include <algorithm>
 #include <optional>
-#include <random>
 
 #include "engine/game.h"
+#include "tests/missions/diagonal_rally.h"
 #include "tests/missions/mission_players.h"
 
 namespace mission01bot {
@@ -14,19 +14,8 @@ using missiontest::MissionRun;
 constexpr int kMinuteOfPlay = 60 * 60;
 
 // The court as a player sees it: the fences above and below and the wall on the right.
-struct Court {
-    double top = -1e9, bottom = 1e9, wall = 1e9;
-    explicit Court(MissionRun& run) {
-        for (eng::Instance* w : run.all("solido")) {
-            const eng::Rect b = w->bbox();
-            if (b.r > 1280 && b.t > 0 && b.b < 720)
-                wall = std::min(wall, b.l);
-            else if (b.b < 360)
-                top = std::max(top, b.b);
-            else
-                bottom = std::min(bottom, b.t);
-        }
-    }
+struct Court : missiontest::RallyWalls {
+    explicit Court(MissionRun& run) : RallyWalls(run, "solido") {}
 };
 
 // Plays from what is on screen: the ball's place in two steps running gives its heading, its path
@@ -54,7 +43,7 @@ public:
         if (dx > 0 && ball_dx_ < 0 && ball->x < 640) ++returns_seen_;
         ball_dx_ = dx;
         if (dx == 0 || dy == 0 || running == 0) return;
-        const double target = meeting_height(*player, *ball, dx, dy);
+        const double target = missiontest::meeting_height(court_, *ball, player->bbox().r, dx, dy);
         const bool away =
             (target < player->y - kSlack && running > 0) || (target > player->y + kSlack && running < 0);
         if (away) run.tap(640, 360);
@@ -62,24 +51,6 @@ public:
 
 private:
     static constexpr double kSlack = 16;
-
-    double meeting_height(const eng::Instance& player, const eng::Instance& ball, double dx,
-                          double dy) const {
-        const double r = ball.bbox().width() / 2;
-        const double face = player.bbox().r + r;
-        const double lo = court_.top + r, hi = court_.bottom - r, right = court_.wall - r;
-        // Along a 45-degree path the ball climbs or falls as far as it travels across.
-        double across = dx < 0 ? ball.x - face : (right - ball.x) + (right - face);
-        double y = ball.y, sy = dy < 0 ? -1 : 1;
-        while (across > 0) {
-            const double room = sy < 0 ? y - lo : hi - y;
-            const double run_to = std::min(room, across);
-            y += sy * run_to;
-            across -= run_to;
-            if (across > 0) sy = -sy;
-        }
-        return y;
-    }
 
     Court court_;
     bool seen_player_ = false;
@@ -89,15 +60,6 @@ private:
     int returns_seen_ = 0;
 };
 
-// Taps at random moments, ten to ninety steps apart.
-inline missiontest::Player careless_taps(uint64_t seed) {
-    return [taps = std::mt19937{static_cast<unsigned>(seed)}, next_tap = 30](MissionRun& r) mutable {
-        if (--next_tap > 0) return;
-        r.tap(640, 360);
-        next_tap = std::uniform_int_distribution<int>(10, 90)(taps);
-    };
-}
-
 inline missiontest::MissionPlayers players() {
     // The bot reads the court once it is on screen.
     auto bot = [](uint64_t) -> missiontest::Player {
@@ -106,7 +68,7 @@ inline missiontest::MissionPlayers players() {
             (*bot)(r);
         };
     };
-    return {1, kMinuteOfPlay, bot, careless_taps};
+    return {1, kMinuteOfPlay, bot, missiontest::random_taps};
 }
 
 }  // namespace mission01bot

@@ -71,12 +71,12 @@ TEST(Mission1Play, CarelessPlayLosesAndTheBallStaysOnTheCourt) {
             MissionRun run("room_juego1", seed);
             run.dismiss_briefing();
             const Court court(run);
-            missiontest::Player taps = mission01bot::careless_taps(seed);
+            missiontest::Player taps = missiontest::random_taps(seed);
             bool stayed_on_court = true;
             run.play_until_end(kMinuteOfPlay, [&](MissionRun& r) {
                 if (c.taps) taps(r);
                 if (eng::Instance* ball = r.first("bola_tenis"))
-                    stayed_on_court &= ball->y > court.top && ball->y < court.bottom && ball->x < court.wall;
+                    stayed_on_court &= ball->y > court.top && ball->y < court.bottom && ball->x < court.end;
             });
             EXPECT_EQ(run.globals().perder, 1);
             EXPECT_EQ(run.globals().ganar, 0);
@@ -242,7 +242,7 @@ TEST(Mission1Ball, WallsRingAndSoundAndTheTenthReturnWins) {
     bola_tenis& ball = wait_for_ball(run);
     const Court court(run);
     sounds_started(run);
-    ball.body().set_position(court.wall - 30, 300);
+    ball.body().set_position(court.end - 30, 300);
     ball.body().set_velocity(5, 5);
     const size_t rings_before = run.game().rings().size();
     run.step(12);

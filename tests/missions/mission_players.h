@@ -32,4 +32,14 @@ inline Player random_holds(uint64_t seed) {
     };
 }
 
+// Taps at random moments, ten to ninety steps apart, as someone who has not read the briefing of a
+// tapping mission would.
+inline Player random_taps(uint64_t seed) {
+    return [taps = std::mt19937{unsigned(seed)}, next_tap = 30](MissionRun& r) mutable {
+        if (--next_tap > 0) return;
+        r.tap(640, 360);
+        next_tap = std::uniform_int_distribution<int>(10, 90)(taps);
+    };
+}
+
 }  // namespace missiontest

@@ -19,6 +19,7 @@
 #include "tests/missions/mission10_bot.h"
 #include "tests/missions/mission11_bot.h"
 #include "tests/missions/mission12_bot.h"
+#include "tests/missions/mission13_bot.h"
 #include "tests/missions/mission14_bot.h"
 #include "tests/missions/mission15_bot.h"
 #include "tests/missions/mission16_bot.h"
@@ -52,6 +53,7 @@ const std::vector<MissionPlayers>& rows() {
         mission10bot::players(),
         mission11bot::players(),
         mission12bot::players(),
+        mission13bot::players(),
         mission14bot::players(),
         mission15bot::players(),
         mission16bot::players(),

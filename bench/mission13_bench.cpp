@@ -1,0 +1,74 @@
+// Ping-pong's busiest stretch: the ball near the end of a rally, fast enough that every step is split
+// into sub-steps, breaking board after board, each into 30 chips, with glints behind it. The paddle
+// is kept under the ball so the rally goes on. Every step must stay within the frame budget: logic +
+// physics 2 ms and drawing 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/frame.h"
+#include "app/game_content.h"
+#include "app/session.h"
+#include "app/startup.h"
+#include "core/globals.h"
+#include "engine/physics.h"
+#include "missions/mission13/esferaj6.h"
+#include "missions/mission13/tablaroja.h"
+
+namespace {
+
+constexpr int kStepsOfTheRally = 240;
+constexpr double kLateSpeed = 18;  // units per step on each axis, some 20 seconds into play
+
+int place_under(double y) {
+    int best = 0;
+    for (int i = 1; i < int(tablaroja::kPlaces.size()); ++i)
+        if (std::abs(tablaroja::kPlaces[i] - y) < std::abs(tablaroja::kPlaces[best] - y)) best = i;
+    return best;
+}
+
+void BM_PingPongLateRally(benchmark::State& state) {
+    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_pingpong_bench").string();
+    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
+    eng::Game& g = session.game();
+    eng::Renderer& r = session.renderer();
+    const std::string why = app::start_game(g, session.startup(), "room_juego13");
+    if (!why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    double worst_logic_physics = 0, worst_drawing = 0, drawing = 0, frames = 0, broken = 0;
+    bool warm = false;  // the first rally draws the chips' art for the first time: not a frame of play
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.restart_scene();
+        G(g).tuto = 0;
+        g.step();
+        auto* ball = g.first<esferaj6>();
+        ball->velocidad = kLateSpeed;
+        state.ResumeTiming();
+        for (int k = 0; k < kStepsOfTheRally && G(g).ganar == 0 && G(g).perder == 0; ++k) {
+            auto* paddle = g.first<tablaroja>();
+            paddle->posicion = place_under(ball->y);
+            g.step();
+            app::draw_frame(g, r);
+            const eng::StepTiming& t = g.timing();
+            if (!warm) continue;
+            drawing += t.drawing;
+            frames += 1;
+            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
+            worst_drawing = std::max(worst_drawing, t.drawing);
+        }
+        broken = G(g).puntajej[13];
+        warm = true;
+    }
+    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
+    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
+    state.counters["mean_drawing_us"] = frames > 0 ? 1e6 * drawing / frames : 0;
+    state.counters["boards_broken"] = broken;
+}
+BENCHMARK(BM_PingPongLateRally)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+}  // namespace
