@@ -11,6 +11,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission06/bolagolf_42.h"
@@ -23,15 +24,10 @@ namespace {
 constexpr int kLongestCycle = 400;  // steps from a hole to the next platform at rest, with margin
 
 void BM_GolfPlatformCycle(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_golf_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juego6");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego6");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     G(g).tuto = 0;
     // The course as it stands is drawn before measuring; platform kinds still unseen stay cold.
     for (int s = 0; s < 240; ++s) {

@@ -12,6 +12,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "core/globals.h"
 #include "hub/controladormenu.h"
 #include "hub/juego1.h"
@@ -43,15 +44,10 @@ double worst_after(const std::array<double, kStepsAfterBurst + 1>& per_step) {
 }
 
 void BM_HubBurst(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_hub_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juegos");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juegos");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     for (int s = 0; s < 240; ++s) g.step();  // the fresh stack lands
     G(g).abroeljuego = 0;                    // from now on the hub comes back from a mission
 

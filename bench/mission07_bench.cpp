@@ -11,6 +11,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "bench/step_extremes.h"
 #include "core/globals.h"
 #include "engine/physics.h"
@@ -22,15 +23,10 @@ namespace {
 constexpr int kStepsOfTheChain = 150;
 
 void BM_CowboyStoneChain(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_cowboy_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juego7");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego7");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     StepExtremes extremes;
     bool warm = false;  // the first chain draws its debris art for the first time: not a frame of play
     for (auto _ : state) {

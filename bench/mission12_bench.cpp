@@ -12,6 +12,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "core/globals.h"
 
 namespace {
@@ -19,15 +20,10 @@ namespace {
 constexpr int kStepsOfTheStraight = 120;
 
 void BM_RacingStartStraight(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_racing_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juego12");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego12");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     double worst_logic_physics = 0, worst_drawing = 0, drawing = 0, frames = 0;
     bool warm = false;  // the first run draws the art for the first time: not a frame of play
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission13/esferaj6.h"
@@ -30,15 +31,10 @@ int place_under(double y) {
 }
 
 void BM_PingPongLateRally(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_pingpong_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juego13");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego13");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     double worst_logic_physics = 0, worst_drawing = 0, drawing = 0, frames = 0, broken = 0;
     bool warm = false;  // the first rally draws the chips' art for the first time: not a frame of play
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "core/globals.h"
 #include "missions/mission14/avion1j11_new.h"
 
@@ -20,14 +21,9 @@ namespace {
 constexpr double kSkimHeight = 440;
 
 void BM_CopterSkimming(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_copter_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    const std::string why = app::start_game(g, session.startup(), "room_juego14");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego14");
+    if (!session) return;
+    eng::Game& g = session->game();
     G(g).tuto = 0;
     for (int i = 0; i < 120; ++i) g.step();
     double worst_logic_physics = 0, drawing = 0, logic_physics = 0, frames = 0;
@@ -48,7 +44,7 @@ void BM_CopterSkimming(benchmark::State& state) {
             g.push_input({hold ? eng::InputEvent::Type::press : eng::InputEvent::Type::release, 640, 360});
         held = hold;
         g.step();
-        app::draw_frame(g, session.renderer());
+        app::draw_frame(g, session->renderer());
         const eng::StepTiming& t = g.timing();
         drawing += t.drawing;
         logic_physics += t.logic + t.physics;

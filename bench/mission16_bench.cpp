@@ -13,6 +13,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission16/lanza.h"
@@ -23,15 +24,10 @@ namespace {
 constexpr int kStepsToTheLoss = 101;
 
 void BM_NinjaStruck(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_ninja_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juego16");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego16");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     double worst_logic_physics = 0, worst_drawing = 0, most_bodies = 0, drawing = 0, frames = 0;
     bool warm = false;  // the first run draws the blood and the wounded ninja for the first time
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "bench/step_extremes.h"
 #include "core/globals.h"
 #include "missions/mission17/buenoj17.h"
@@ -20,15 +21,10 @@ namespace {
 constexpr int kStepsOfTheHit = 90;  // from the shot until the last drop has faded
 
 void BM_InvasionShotAtTheGate(benchmark::State& state) {
-    const std::string saves = (std::filesystem::temp_directory_path() / "brindavo_invasion_bench").string();
-    app::Session session(app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
-    eng::Game& g = session.game();
-    eng::Renderer& r = session.renderer();
-    const std::string why = app::start_game(g, session.startup(), "room_juego17");
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto session = start_bench_session(state, "room_juego17");
+    if (!session) return;
+    eng::Game& g = session->game();
+    eng::Renderer& r = session->renderer();
     StepExtremes extremes;
     bool warm = false;  // the first hit draws its effects' art for the first time: not a frame of play
     for (auto _ : state) {
