@@ -14,8 +14,8 @@
 // Null when the game cannot start there; the benchmark is then marked skipped with the reason.
 inline std::unique_ptr<app::Session> start_bench_session(benchmark::State& state, const std::string& scene) {
     const std::string saves = (std::filesystem::temp_directory_path() / ("brindavo_bench_" + scene)).string();
-    auto session = std::make_unique<app::Session>(app::SessionSettings{app::Display::headless, "en", 1, saves},
-                                                  app::install_game);
+    auto session = std::make_unique<app::Session>(
+        app::SessionSettings{app::Display::headless, "en", 1, saves}, app::install_game);
     const std::string why = app::start_game(session->game(), session->startup(), scene);
     if (why.empty()) return session;
     state.SkipWithError(why.c_str());

@@ -5,4 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=(-i)
 [ "${1:-}" = "--check" ] && mode=(--dry-run --Werror)
-git ls-files -z -- '*.cpp' '*.h' | xargs -0 "${CLANG_FORMAT:-clang-format}" "${mode[@]}"
+# Files not yet added count too: a new file is the likeliest to be unformatted.
+git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -0 "${CLANG_FORMAT:-clang-format}" "${mode[@]}"
