@@ -4,7 +4,6 @@
 // 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "bench/bench_session.h"
+#include "bench/step_extremes.h"
 #include "core/globals.h"
 
 namespace {
@@ -24,7 +24,7 @@ void BM_RacingStartStraight(benchmark::State& state) {
     if (!session) return;
     eng::Game& g = session->game();
     eng::Renderer& r = session->renderer();
-    double worst_logic_physics = 0, worst_drawing = 0, drawing = 0, frames = 0;
+    StepExtremes extremes;
     bool warm = false;  // the first run draws the art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
@@ -36,12 +36,7 @@ void BM_RacingStartStraight(benchmark::State& state) {
         for (int k = 0; k < kStepsOfTheStraight; ++k) {
             g.step();
             app::draw_frame(g, r);
-            const eng::StepTiming& t = g.timing();
-            if (!warm) continue;
-            drawing += t.drawing;
-            frames += 1;
-            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
-            worst_drawing = std::max(worst_drawing, t.drawing);
+            if (warm) extremes.take(g);
         }
         state.PauseTiming();
         g.push_input({eng::InputEvent::Type::release, 640, 400});
@@ -49,9 +44,7 @@ void BM_RacingStartStraight(benchmark::State& state) {
         state.ResumeTiming();
         warm = true;
     }
-    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
-    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
-    state.counters["mean_drawing_us"] = frames > 0 ? 1e6 * drawing / frames : 0;
+    extremes.report(state);
 }
 BENCHMARK(BM_RacingStartStraight)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -4,7 +4,6 @@
 // physics 2 ms and drawing 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,8 +12,8 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "bench/bench_session.h"
+#include "bench/step_extremes.h"
 #include "core/globals.h"
-#include "engine/physics.h"
 #include "missions/mission13/esferaj6.h"
 #include "missions/mission13/tablaroja.h"
 
@@ -35,7 +34,8 @@ void BM_PingPongLateRally(benchmark::State& state) {
     if (!session) return;
     eng::Game& g = session->game();
     eng::Renderer& r = session->renderer();
-    double worst_logic_physics = 0, worst_drawing = 0, drawing = 0, frames = 0, broken = 0;
+    StepExtremes extremes;
+    double broken = 0;
     bool warm = false;  // the first rally draws the chips' art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
@@ -50,19 +50,12 @@ void BM_PingPongLateRally(benchmark::State& state) {
             paddle->posicion = place_under(ball->y);
             g.step();
             app::draw_frame(g, r);
-            const eng::StepTiming& t = g.timing();
-            if (!warm) continue;
-            drawing += t.drawing;
-            frames += 1;
-            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
-            worst_drawing = std::max(worst_drawing, t.drawing);
+            if (warm) extremes.take(g);
         }
         broken = G(g).puntajej[13];
         warm = true;
     }
-    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
-    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
-    state.counters["mean_drawing_us"] = frames > 0 ? 1e6 * drawing / frames : 0;
+    extremes.report(state);
     state.counters["boards_broken"] = broken;
 }
 BENCHMARK(BM_PingPongLateRally)->Unit(benchmark::kMillisecond)->Iterations(4);

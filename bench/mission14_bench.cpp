@@ -3,7 +3,6 @@
 // the budget: logic + physics 2 ms and drawing 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "bench/bench_session.h"
+#include "bench/step_extremes.h"
 #include "core/globals.h"
 #include "missions/mission14/avion1j11_new.h"
 
@@ -25,8 +25,12 @@ void BM_CopterSkimming(benchmark::State& state) {
     if (!session) return;
     eng::Game& g = session->game();
     G(g).tuto = 0;
-    for (int i = 0; i < 120; ++i) g.step();
-    double worst_logic_physics = 0, drawing = 0, logic_physics = 0, frames = 0;
+    // Drawn too, so that the art is rasterised before the frames that are measured.
+    for (int i = 0; i < 120; ++i) {
+        g.step();
+        app::draw_frame(g, session->renderer());
+    }
+    StepExtremes extremes;
     bool held = false;
     for (auto _ : state) {
         const avion1j11_new* copter = g.first<avion1j11_new>();
@@ -45,15 +49,9 @@ void BM_CopterSkimming(benchmark::State& state) {
         held = hold;
         g.step();
         app::draw_frame(g, session->renderer());
-        const eng::StepTiming& t = g.timing();
-        drawing += t.drawing;
-        logic_physics += t.logic + t.physics;
-        frames += 1;
-        worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
+        extremes.take(g);
     }
-    state.counters["logic_physics_us"] = 1e6 * logic_physics / std::max(1.0, frames);
-    state.counters["drawing_us"] = 1e6 * drawing / std::max(1.0, frames);
-    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
+    extremes.report(state);
 }
 
 BENCHMARK(BM_CopterSkimming)->Unit(benchmark::kMicrosecond)->MinTime(2);

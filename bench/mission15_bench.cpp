@@ -3,9 +3,7 @@
 // shot rarely meets more than one ship, and the bursts of hits follow one another). Every step of
 // it must stay within the frame budget: logic + physics 2 ms and drawing 4 ms.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,8 +12,8 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "bench/bench_session.h"
+#include "bench/step_extremes.h"
 #include "core/globals.h"
-#include "engine/physics.h"
 #include "missions/mission15/martian.h"
 #include "missions/mission15/p1j4_2_new.h"
 #include "missions/mission15/tirorojo.h"
@@ -29,7 +27,7 @@ void BM_MartiansFiveHitsAtOnce(benchmark::State& state) {
     if (!session) return;
     eng::Game& g = session->game();
     eng::Renderer& r = session->renderer();
-    double worst_logic_physics = 0, worst_drawing = 0, most_bodies = 0, most_instances = 0;
+    StepExtremes extremes;
     bool warm = false;  // the first round draws its art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,19 +42,11 @@ void BM_MartiansFiveHitsAtOnce(benchmark::State& state) {
         for (int k = 0; k < kStepsAfterTheHits; ++k) {
             g.step();
             app::draw_frame(g, r);
-            const eng::StepTiming& t = g.timing();
-            if (!warm) continue;
-            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
-            worst_drawing = std::max(worst_drawing, t.drawing);
-            most_bodies = std::max(most_bodies, double(g.physics().raw().GetBodyCount()));
-            most_instances = std::max(most_instances, double(g.all().size()));
+            if (warm) extremes.take(g);
         }
         warm = true;
     }
-    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
-    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
-    state.counters["most_bodies"] = most_bodies;
-    state.counters["most_instances"] = most_instances;
+    extremes.report(state);
 }
 BENCHMARK(BM_MartiansFiveHitsAtOnce)->Unit(benchmark::kMillisecond)->Iterations(4);
 

@@ -3,9 +3,7 @@
 // is in the air at once. Every step of it must stay within the frame budget: logic + physics 2 ms
 // and drawing 4 ms.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "app/session.h"
 #include "app/startup.h"
 #include "bench/bench_session.h"
+#include "bench/step_extremes.h"
 #include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission16/lanza.h"
@@ -28,7 +27,7 @@ void BM_NinjaStruck(benchmark::State& state) {
     if (!session) return;
     eng::Game& g = session->game();
     eng::Renderer& r = session->renderer();
-    double worst_logic_physics = 0, worst_drawing = 0, most_bodies = 0, drawing = 0, frames = 0;
+    StepExtremes extremes;
     bool warm = false;  // the first run draws the blood and the wounded ninja for the first time
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,20 +43,11 @@ void BM_NinjaStruck(benchmark::State& state) {
         for (int k = 0; k < kStepsToTheLoss && G(g).perder == 0; ++k) {
             g.step();
             app::draw_frame(g, r);
-            const eng::StepTiming& t = g.timing();
-            if (!warm) continue;
-            drawing += t.drawing;
-            frames += 1;
-            worst_logic_physics = std::max(worst_logic_physics, t.logic + t.physics);
-            worst_drawing = std::max(worst_drawing, t.drawing);
-            most_bodies = std::max(most_bodies, double(g.physics().raw().GetBodyCount()));
+            if (warm) extremes.take(g);
         }
         warm = true;
     }
-    state.counters["worst_logic_physics_us"] = 1e6 * worst_logic_physics;
-    state.counters["worst_drawing_us"] = 1e6 * worst_drawing;
-    state.counters["mean_drawing_us"] = frames > 0 ? 1e6 * drawing / frames : 0;
-    state.counters["most_bodies"] = most_bodies;
+    extremes.report(state);
 }
 BENCHMARK(BM_NinjaStruck)->Unit(benchmark::kMillisecond)->Iterations(4);
 
