@@ -8,12 +8,11 @@
 #include <regex>
 #include <set>
 
-#include "app/game_content.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "engine/render/sprites.h"
 #include "engine/scene.h"
 #include "tests/data_roots.h"
+#include "tests/installed_game.h"
 
 namespace fs = std::filesystem;
 
@@ -21,13 +20,8 @@ namespace {
 
 class GameDataTest : public ::testing::Test {
 protected:
-    eng::RecordingPlatform platform;
-    eng::Game g{platform, 1};
-    app::Startup startup;
-    void SetUp() override {
-        g.set_assets(testdata::game());
-        app::install_game(g, {}, startup);
-    }
+    InstalledGame installed;
+    eng::Game& g = installed.game;
 };
 
 // String literals in the game's sources that look like sprite names.

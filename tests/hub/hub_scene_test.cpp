@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game_content.h"
 #include "app/startup.h"
 #include "core/globals.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "engine/render/renderer.h"
 #include "hub/juego1.h"
-#include "tests/data_roots.h"
+#include "tests/installed_game.h"
 
 namespace {
 
@@ -29,12 +27,9 @@ TEST(HubScene, TheInstalledGameShowsTheStackStandingUnderTheTypedBar) {
     const auto dir = std::filesystem::temp_directory_path() / ("brindavo_hub_scene_" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
     {
-        eng::RecordingPlatform platform;
-        eng::Game g(platform, 1);
-        app::Startup startup;
-        g.set_assets(testdata::game());
-        app::install_game(g, {dir.string()}, startup);
-        ASSERT_EQ(app::start_game(g, startup, "room_juegos"), "");
+        InstalledGame installed(dir.string());
+        eng::Game& g = installed.game;
+        ASSERT_EQ(app::start_game(g, installed.startup, "room_juegos"), "");
         for (int s = 0; s < 240; ++s) g.step();
         ASSERT_EQ(g.count<juego1>(), 24);
 

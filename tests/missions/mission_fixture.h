@@ -10,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_content.h"
-#include "app/startup.h"
 #include "core/globals.h"
 #include "engine/audio/audio.h"
-#include "engine/game.h"
-#include "engine/platform.h"
-#include "tests/data_roots.h"
+#include "tests/installed_game.h"
 
 namespace missiontest {
 
@@ -27,11 +23,9 @@ public:
                     // ctest runs test processes side by side: the pid keeps their folders apart.
                     ("brindavo_mission_" + scene + "_" + std::to_string(seed) + "_" +
                      std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)))),
-          g_(platform_, seed) {
-        std::filesystem::create_directories(data_dir_);
-        g_.set_assets(testdata::game());
-        app::install_game(g_, {data_dir_.string()}, startup_);
-        const std::string error = app::start_game(g_, startup_, scene);
+          installed_(created(data_dir_), seed),
+          g_(installed_.game) {
+        const std::string error = app::start_game(g_, installed_.startup, scene);
         EXPECT_EQ(error, "") << error;
     }
     ~MissionRun() {
@@ -43,7 +37,7 @@ public:
 
     eng::Game& game() { return g_; }
     Globals& globals() { return G(g_); }
-    eng::RecordingPlatform& platform() { return platform_; }
+    eng::RecordingPlatform& platform() { return installed_.platform; }
 
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) g_.step();
@@ -98,10 +92,14 @@ public:
     eng::Instance* first(const std::string& kind) const { return g_.first(g_.kinds().get(kind)); }
 
 private:
+    static std::string created(const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }
+
     std::filesystem::path data_dir_;
-    eng::RecordingPlatform platform_;
-    eng::Game g_;
-    app::Startup startup_;
+    InstalledGame installed_;
+    eng::Game& g_;
 };
 
 // The fixed seeds every mission's bot must win on.

@@ -2,21 +2,14 @@
 // own file or creation code; scenes that are not missions have none.
 #include <gtest/gtest.h>
 
-#include "app/game_content.h"
-#include "app/startup.h"
 #include "core/pantalla.h"
-#include "engine/game.h"
-#include "engine/platform.h"
 #include "missions/mission_table.h"
 #include "overlays/mission_buttons.h"
-#include "tests/data_roots.h"
+#include "tests/installed_game.h"
 
 TEST(MissionFurniture, EveryMissionSceneHasTheLampsAndButtonsOnceAndOtherScenesNone) {
-    eng::RecordingPlatform platform;
-    eng::Game g(platform, 1);
-    g.set_assets(testdata::game());
-    app::Startup startup;
-    app::install_game(g, {""}, startup);
+    InstalledGame installed;
+    eng::Game& g = installed.game;
     g.change_scene_now("room_vars");
     for (const MissionEntry& m : mission_table()) {
         const std::string scene = "room_juego" + std::to_string(m.number);

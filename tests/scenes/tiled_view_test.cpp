@@ -12,12 +12,10 @@
 #include <set>
 #include <string>
 
-#include "app/game_content.h"
-#include "app/startup.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "engine/scene.h"
 #include "tests/data_roots.h"
+#include "tests/installed_game.h"
 
 namespace {
 
@@ -45,11 +43,8 @@ uint32_t pixel(const SDL_Surface* s, int x, int y) {
 }  // namespace
 
 TEST(TiledView, EverySceneShowsItsObjectsDrawnByTiled) {
-    eng::RecordingPlatform platform;
-    eng::Game g(platform, 1);
-    g.set_assets(testdata::game());
-    app::Startup startup;
-    app::install_game(g, {""}, startup);
+    InstalledGame installed;
+    eng::Game& g = installed.game;
     const std::string out = ::testing::TempDir() + "/tiled_view_" + std::to_string(::getpid());
     fs::create_directories(out);
     int checked = 0;

@@ -3,31 +3,26 @@
 // the master controller.
 #include <gtest/gtest.h>
 
-#include "app/game_content.h"
-#include "app/startup.h"
 #include "core/globals.h"
 #include "core/madre.h"
-#include "engine/platform.h"
 #include "screens/play_button.h"
 #include "screens/policy_widgets.h"
 #include "screens_fixture.h"
-#include "tests/data_roots.h"
+#include "tests/installed_game.h"
 
 namespace {
 
 class StartupPathTest : public ::testing::Test {
 protected:
-    eng::RecordingPlatform platform;
     screentest::DataDir data;
-    std::unique_ptr<eng::Game> game;
+    std::unique_ptr<InstalledGame> installed;
+    eng::Game* game = nullptr;
     std::vector<std::string> scenes_seen;
 
     void launch(const std::string& scene = "") {
-        game = std::make_unique<eng::Game>(platform, 1);
-        app::Startup startup;
-        game->set_assets(testdata::game());
-        app::install_game(*game, {data.path().string()}, startup);
-        ASSERT_EQ(app::start_game(*game, startup, scene), "");
+        installed = std::make_unique<InstalledGame>(data.path().string());
+        game = &installed->game;
+        ASSERT_EQ(app::start_game(*game, installed->startup, scene), "");
         scenes_seen = {game->scene_name()};
     }
     void step(int n = 1) {
