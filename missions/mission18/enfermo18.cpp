@@ -1,5 +1,7 @@
 #include "missions/mission18/enfermo18.h"
 
+#include <cmath>
+
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
@@ -17,7 +19,8 @@ constexpr double kGlowSpread = 15;
 
 void enfermo18::create() {
     sensor_zone::create();
-    for (int k = 1; k <= 10; ++k) tiempo[k] = kBaseTimes[k - 1] * multiplicador;
+    // Whole steps: a timer rounds a fraction up, and 1.2 is not exact in binary.
+    for (int k = 1; k <= 10; ++k) tiempo[k] = std::round(kBaseTimes[k - 1] * multiplicador);
     for (int k = 1; k <= kColumns; ++k) set_timer(k, tiempo[k]);
     eng::Random& rng = game().rng();
     const double bx = rng.range(200, 1100);
