@@ -200,6 +200,22 @@ TEST(Mission20, EachFullBucketShrinksTheFireAndTheFifthPutsItOut) {
     EXPECT_EQ(run.globals().perder, 0);
 }
 
+// Let fall, the plane lands in the field instead of sinking out of the scene, and a hold takes it
+// up again: the mission stays winnable until the clock runs out.
+TEST(Mission20, ALandedPlaneTakesOffAgain) {
+    MissionRun run("room_juego20", 2);
+    run.dismiss_briefing();
+    avion1j11_new_new& plane = plane_of(run);
+    run.step(240);
+    const double landed_at = plane.y;
+    EXPECT_LT(landed_at, 628) << "it sank into the field";
+    EXPECT_GT(landed_at, 540) << "it never came down";
+    EXPECT_LT(std::abs(plane.body().vy()), 0.1) << "it is still falling";
+    run.press(640, 360);
+    run.step(60);
+    EXPECT_LT(plane.y, landed_at - 50) << "the hold did not lift it off";
+}
+
 TEST(Mission20, WithNoPlaneLeftNoBucketStays) {
     MissionRun run("room_juego20", 1);
     run.dismiss_briefing();
