@@ -18,6 +18,8 @@ constexpr double kMassKg = 1;
 constexpr double kAirDrag = 0.35;
 // On the grass it slides rather than sticks, so a push takes it off again at once.
 constexpr double kSkids = 0.1;
+// From its first step on the propeller turns at least this fast, and faster with speed.
+constexpr double kPropellerIdle = 0.2;
 }  // namespace
 
 void avion1j11_new_new::create() {
@@ -37,7 +39,7 @@ void avion1j11_new_new::timer(int index) {
 
 void avion1j11_new_new::step() {
     kit::propeller_push(*this, avanzando);
-    anim_speed = kind().defaults.anim_speed + std::hypot(body().vx(), body().vy()) / 5;
+    anim_speed = kPropellerIdle + std::hypot(body().vx(), body().vy()) / 5;
     velocidadmotor = kit::propeller_period(avanzando);
     body().set_rotation(0);
 }
