@@ -16,7 +16,7 @@ namespace {
 // holding the plane down; it stays upright, so it never spills on its own.
 constexpr double kMassKg = 0.2;
 constexpr double kAirDrag = 0.3;
-// The water thrown on the fire: a pair of drops one time in four, single drops otherwise.
+// The water thrown on the fire: a pair of drops one time in four, a big single drop otherwise.
 constexpr double kPairChance = 0.25;
 }  // namespace
 
@@ -46,7 +46,7 @@ void tablaj11_new::contact(eng::Instance& other) {
         G(*this).puntajej[20] += 1;
         kit::burst<particulas_tiro>(*this, kSplashDrops, [](particulas_tiro& drop) {
             eng::Game& g = drop.game();
-            drop.set_sprite(g.rng().range(0, 1) < kPairChance ? "spr_salpicadura2" : "spr_salpicadura3");
+            drop.set_sprite(g.rng().range(0, 1) < kPairChance ? "spr_salpicadura2" : "spr_salpicadura1");
         });
         play_sound(game(), "snd_apagar");
         play_sound(game(), "snd_gota");
