@@ -11,9 +11,10 @@
 #include "missions/mission20/tablaj11_new.h"
 
 namespace {
-// Tuned with the scene's gravity of 14 m/s²: a held finger lifts the plane within a quarter of a
-// second and takes it across at up to about 8 units a step; released, it keeps most of that speed
-// in a long glide down, so a pass from the tank to the house is a dip and a climb.
+// Tuned with the scene's gravity of 11 m/s²: a held finger climbs at once and picks up speed across,
+// some 6.5 units a step after a second and a half; released, the plane glides on, losing a tenth of
+// its speed every third of a second and sinking 1 to 3 units a step. A lap of the screen with a dip
+// in the tank and a climb to the roof then takes about four seconds.
 constexpr double kMassKg = 1;
 constexpr double kAirDrag = 0.35;
 // On the grass it slides rather than sticks, so a push takes it off again at once.

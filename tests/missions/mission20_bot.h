@@ -13,9 +13,10 @@ using missiontest::MissionRun;
 
 constexpr int kHalfMinuteOfPlay = 31 * 60;
 
-// How far below the water's surface it wants the bottom of its bucket, and how many steps ahead it
-// reckons where its climb or fall is taking it.
+// How far below the water's surface it wants the bottom of its bucket, how far above the foot of
+// the blaze, and how many steps ahead it reckons where its climb or fall is taking it.
 constexpr double kDip = 24;
+constexpr double kLowInTheBlaze = 10;
 constexpr double kLookAhead = 14;
 
 class FirePlaneBot {
@@ -45,7 +46,8 @@ private:
         return best;
     }
     // Where it wants the plane: its bucket (seen hanging `drop` below it) in the water while the
-    // bucket looks empty, in the middle of the flames once it looks full.
+    // bucket looks empty, and once it looks full low in the blaze, where the climb from the tank
+    // reaches it soonest.
     static double height_for(MissionRun& run, const eng::Instance& plane, const eng::Instance& bucket) {
         const double drop = bucket.bbox().b - plane.y;
         if (int(bucket.frame) == 0) {
@@ -53,7 +55,7 @@ private:
             return water ? water->bbox().t + kDip - drop : plane.y;
         }
         const eng::Instance* fire = run.first("fuegocasa");
-        return fire ? (fire->bbox().t + fire->bbox().b) / 2 - drop + 20 : plane.y;
+        return fire ? fire->bbox().b - kLowInTheBlaze - drop : plane.y;
     }
 
     bool seen_ = false, holding_ = false;
