@@ -5,7 +5,6 @@
 #include "engine/game.h"
 #include "engine/physics.h"
 #include "engine/random.h"
-#include "engine/render/sprites.h"
 #include "kit/effect_helpers.h"
 #include "missions/mission20/aljibe_inf.h"
 #include "missions/mission20/avion1j11_new_new.h"
