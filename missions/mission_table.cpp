@@ -20,6 +20,7 @@
 #include "missions/mission16/mission16.h"
 #include "missions/mission17/mission17.h"
 #include "missions/mission18/mission18.h"
+#include "missions/mission20/mission20.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -45,6 +46,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 16, .register_kinds = register_mission16, .creation_code = room_juego16_creation},
         {.number = 17, .register_kinds = register_mission17, .declare_globals = declare_mission17_globals},
         {.number = 18, .register_kinds = register_mission18},
+        {.number = 20, .register_kinds = register_mission20},
     };
     // clang-format on
     return kMissions;

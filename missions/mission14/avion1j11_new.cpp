@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "core/globals.h"
-#include "core/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
 #include "engine/render/sprites.h"
-#include "kit/effect_helpers.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
+#include "kit/propeller.h"
 #include "kit/rope_load.h"
 #include "missions/mission14/hombrecito.h"
 #include "missions/mission14/near_ground.h"
@@ -36,27 +36,18 @@ void avion1j11_new::create() {
     def.fixed_rotation = true;
     set_body(game().physics().make_body(*this, def));
     tabla = kit::hang_on_rope<tablaj11>(*this).id();
-    set_timer(3, kMotorFirst);
+    set_timer(kit::kPropellerTimer, kit::kPropellerFirst);
 }
 
 void avion1j11_new::timer(int index) {
-    if (index != 3) return;
-    if (kit::play_runs(*this)) play_sound(game(), "snd_heliceavionj11");
-    set_timer(3, velocidadmotor);
+    if (index == kit::kPropellerTimer) kit::propeller_drone(*this, velocidadmotor);
 }
 
 void avion1j11_new::step() {
     mission14::scale_by_ground(*this, distancia);
-    // Pushed only while the world moves: pushes given to a frozen craft would pile up and fire it
-    // off when play resumes.
-    const bool pushed = avanzando == 1 && kit::play_runs(*this);
-    if (pushed) {
-        const double a = angle + kPushAboveNose;
-        body().apply_impulse(x, y, eng::lengthdir_x(kPush, a), eng::lengthdir_y(kPush, a));
-    }
+    kit::propeller_push(*this, avanzando);
     anim_speed = kind().defaults.anim_speed + std::hypot(body().vx(), body().vy()) / 5;
-    velocidadmotor = avanzando == 1 ? kMotorFast : kMotorSlow;
-    if (pushed) kit::trail_point(*this);
+    velocidadmotor = kit::propeller_period(avanzando);
     body().set_rotation(0);
 
     if (kit::play_runs(*this)) bring_castaway();

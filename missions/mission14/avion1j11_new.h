@@ -1,19 +1,15 @@
 #pragma once
 #include "engine/instance.h"
+#include "kit/propeller.h"
 
 // The rescue copter. While a finger is down its rotor pushes it forward and up; released, it
 // drops. A board hangs below it on a rope, and whoever grabs the board on the island is flown off
 // to the right, round the scene and back. It also brings the castaways to the island, two at most.
 class avion1j11_new : public eng::Instance {
 public:
-    static constexpr double kPush = 1;            // N·s in every step the rotor pushes
-    static constexpr double kPushAboveNose = 45;  // the push points up and forward
-    static constexpr double kHoldTurn = 1;        // degrees a held finger lifts the push
+    static constexpr double kHoldTurn = 1;  // degrees a held finger lifts the push
     static constexpr double kHoldTurnMinSpeed = 2;
     static constexpr double kHoldTurnMaxRise = -45;
-    static constexpr int kMotorFirst = 15;  // steps between rotor chops: at first,
-    static constexpr int kMotorFast = 5;    // while pushing,
-    static constexpr int kMotorSlow = 25;   // and while dropping
     static constexpr double kWrapBeyond = 1450;
     static constexpr double kWrapBy = 1400;
     // The lowest it flies: its board then still sweeps the island, where castaways stand at 494.
@@ -23,7 +19,7 @@ public:
     static constexpr double kPropellerVolume = 0.5;
 
     int avanzando = 0;  // 1 while the rotor pushes
-    int velocidadmotor = kMotorFirst;
+    int velocidadmotor = kit::kPropellerFirst;
     int tabla = 0;  // id of its board
     double distancia = 0;
 

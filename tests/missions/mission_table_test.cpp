@@ -25,6 +25,7 @@
 #include "tests/missions/mission16_bot.h"
 #include "tests/missions/mission17_bot.h"
 #include "tests/missions/mission18_bot.h"
+#include "tests/missions/mission20_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -60,6 +61,7 @@ const std::vector<MissionPlayers>& rows() {
         mission16bot::players(),
         mission17bot::players(),
         mission18bot::players(),
+        mission20bot::players(),
     };
     // clang-format on
     return kRows;
