@@ -79,7 +79,6 @@ void murcielagoj24::touch_press() {
     // lifts it like every other.
     body().set_active(true);
     anim_speed = kBeatAnim;
-    frame = 0;
     body().apply_impulse(x, y, 0, kFlapY);
     play_sound(game(), "snd_lanzarj2");
 }
