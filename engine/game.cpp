@@ -457,7 +457,8 @@ void Game::draw(Canvas& c) {
     c.set_offset(view.x, view.y);
     c.clear(background_color);
     for (const auto& b : backgrounds)
-        if (b.sprite && b.visible) c.sprite_tiled(*b.sprite, b.x, b.y, b.tile_x, b.tile_y);
+        if (b.sprite && b.visible)
+            c.sprite_tiled(*b.sprite, b.drawn_x(view), b.drawn_y(view), b.tile_x, b.tile_y);
 
     // Larger depths first; equal depths in creation order. Particle systems take part by depth.
     struct Item {
@@ -561,6 +562,7 @@ void Game::enter_scene(const std::string& name) {
         if (l.sprite.empty()) continue;
         b.sprite = &sprites_->get(l.sprite);
         b.x = l.x, b.y = l.y, b.hspeed = l.hspeed, b.vspeed = l.vspeed;
+        b.parallax_x = l.parallax_x, b.parallax_y = l.parallax_y;
         b.tile_x = l.tile_x, b.tile_y = l.tile_y, b.visible = l.visible;
     }
     const std::string where = name + " (" + def.file + ")";

@@ -36,8 +36,14 @@ struct Background {
     const Sprite* sprite = nullptr;
     double x = 0, y = 0;
     double hspeed = 0, vspeed = 0;
+    // 1 moves with the world, 0 stays on screen, between them lags behind the view: distant layers
+    // of a scene wider than the screen.
+    double parallax_x = 1, parallax_y = 1;
     bool tile_x = true, tile_y = false;
     bool visible = true;
+    // Where the layer's copy at (x, y) is drawn in the world while the view stands at `v`.
+    double drawn_x(const View& v) const { return x + v.x * (1 - parallax_x); }
+    double drawn_y(const View& v) const { return y + v.y * (1 - parallax_y); }
 };
 
 // Time spent in the parts of the last step, in seconds (for the benchmarks).

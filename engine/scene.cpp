@@ -49,7 +49,8 @@ double within(double v, double lo, double hi, const std::string& what) {
     return v;
 }
 
-constexpr double kFarthest = 1e6;  // units from the scene's origin
+constexpr double kFarthest = 1e6;      // units from the scene's origin
+constexpr double kMostParallax = 100;  // a layer racing past at a hundred times the world is a typo
 constexpr double kLargestScale = 1e4;
 
 // An image layer shows a sprite: the sprite's name is the folder of the frame it points at
@@ -258,6 +259,11 @@ SceneData load_tiled_scene(const Assets& assets, const std::string& name) {
                 b.tile_x = layer.value("repeatx", false) || lp.number("repeatx", 0) != 0;
                 b.tile_y = layer.value("repeaty", false) || lp.number("repeaty", 0) != 0;
                 b.visible = layer.value("visible", true);
+                // The editor's own parallax factors, so the layer lags behind the view there as here.
+                b.parallax_x = within(layer.value("parallaxx", 1.0), -kMostParallax, kMostParallax,
+                                      path + ": layer parallaxx");
+                b.parallax_y = within(layer.value("parallaxy", 1.0), -kMostParallax, kMostParallax,
+                                      path + ": layer parallaxy");
                 b.hspeed = within(lp.number("hspeed", 0), -kFarthest, kFarthest, path + ": layer hspeed");
                 b.vspeed = within(lp.number("vspeed", 0), -kFarthest, kFarthest, path + ": layer vspeed");
             } else if (type == "objectgroup") {

@@ -54,6 +54,8 @@ struct BackgroundLayer {
     std::string sprite;  // empty: the layer is unused
     double x = 0, y = 0;
     double hspeed = 0, vspeed = 0;
+    // How far the layer moves for a unit the view moves: 1 moves with the world, 0 stays on screen.
+    double parallax_x = 1, parallax_y = 1;
     bool tile_x = true, tile_y = false;
     bool visible = true;
 };

@@ -69,6 +69,21 @@ TEST_F(GameTest, ImageLayersRepeatByTheirFlagOrByAProperty) {
     }
 }
 
+// A distant layer of a scene wider than the screen lags behind the view by the editor's own
+// parallax factor; a layer without one moves with the world.
+TEST_F(GameTest, ImageLayersLagBehindTheViewByTheirParallax) {
+    g.scenes().add({"room_parallax", fixture_path("scenes/parallax_layers.tmj"), nullptr});
+    g.start("room_parallax");
+    g.view.x = 800;
+    g.view.y = 30;
+    const eng::Background& distant = g.backgrounds[0];
+    const eng::Background& near = g.backgrounds[1];
+    EXPECT_DOUBLE_EQ(distant.drawn_x(g.view), 40 + 800 * 0.75);
+    EXPECT_DOUBLE_EQ(distant.drawn_y(g.view), 10 + 30);  // a factor of 0 keeps it on screen
+    EXPECT_DOUBLE_EQ(near.drawn_x(g.view), 40);
+    EXPECT_DOUBLE_EQ(near.drawn_y(g.view), 10);
+}
+
 TEST_F(GameTest, CreationCodeRunsAfterPlacedInstancesAndBeforeSceneStart) {
     g.kinds().add<Probe>("probe");
     g.kinds().add<Tracker>("tracker");
