@@ -22,6 +22,7 @@
 #include "missions/mission18/mission18.h"
 #include "missions/mission20/mission20.h"
 #include "missions/mission24/mission24.h"
+#include "missions/mission22/mission22.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -48,6 +49,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 17, .register_kinds = register_mission17, .declare_globals = declare_mission17_globals},
         {.number = 18, .register_kinds = register_mission18},
         {.number = 20, .register_kinds = register_mission20},
+        {.number = 22, .register_kinds = register_mission22},
         {.number = 24, .register_kinds = register_mission24, .creation_code = room_juego24_creation},
     };
     // clang-format on
