@@ -21,8 +21,8 @@
 #include "missions/mission17/mission17.h"
 #include "missions/mission18/mission18.h"
 #include "missions/mission20/mission20.h"
-#include "missions/mission24/mission24.h"
 #include "missions/mission22/mission22.h"
+#include "missions/mission24/mission24.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
