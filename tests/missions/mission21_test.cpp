@@ -2,6 +2,7 @@
 // that way; a token over the hole drops in within five steps, a blue one scoring and the red one
 // losing; once the mission is decided no drop scores or loses again; knocks click once; and the
 // rails and the felt keep every shot on the board and bring it to rest.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,12 +155,14 @@ TEST(Mission21Chips, ATokenOverTheHoleDropsInWithinFiveStepsBlueScoringRedLosing
         token.body().set_position(hole.x + 40, hole.y);
         token.body().set_velocity(0, 0);
         const int id = token.id();
-        run.times_started("snd_fichacae");
+        run.game().sounds().take_started();
         run.step();
         EXPECT_EQ(token.caer, 1) << (c.red ? "red" : "blue") << ": over the mouth, it drops";
         const int gone = run.steps_until(30, [&] { return run.game().find_id(id) == nullptr; });
         EXPECT_EQ(gone, 5) << (c.red ? "red" : "blue");
-        EXPECT_EQ(run.times_started(c.sound), 1);
+        const std::vector<std::string> heard = run.game().sounds().take_started();
+        for (const char* sound : {"snd_fichacae", c.sound})
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), sound), 1) << sound;
         EXPECT_EQ(run.globals().puntajej[21], c.red ? 0 : 1);
         run.step();
         EXPECT_EQ(run.globals().puntajeparcial, c.red ? 0 : 1);
