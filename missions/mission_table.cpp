@@ -21,6 +21,7 @@
 #include "missions/mission17/mission17.h"
 #include "missions/mission18/mission18.h"
 #include "missions/mission20/mission20.h"
+#include "missions/mission21/mission21.h"
 #include "missions/mission22/mission22.h"
 #include "missions/mission24/mission24.h"
 
@@ -49,6 +50,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 17, .register_kinds = register_mission17, .declare_globals = declare_mission17_globals},
         {.number = 18, .register_kinds = register_mission18},
         {.number = 20, .register_kinds = register_mission20},
+        {.number = 21, .register_kinds = register_mission21},
         {.number = 22, .register_kinds = register_mission22},
         {.number = 24, .register_kinds = register_mission24, .creation_code = room_juego24_creation},
     };

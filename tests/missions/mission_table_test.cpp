@@ -26,6 +26,7 @@
 #include "tests/missions/mission17_bot.h"
 #include "tests/missions/mission18_bot.h"
 #include "tests/missions/mission20_bot.h"
+#include "tests/missions/mission21_bot.h"
 #include "tests/missions/mission22_bot.h"
 #include "tests/missions/mission24_bot.h"
 #include "tests/missions/mission_players.h"
@@ -64,6 +65,7 @@ const std::vector<MissionPlayers>& rows() {
         mission17bot::players(),
         mission18bot::players(),
         mission20bot::players(),
+        mission21bot::players(),
         mission22bot::players(),
         mission24bot::players(),
     };
