@@ -236,6 +236,30 @@ TEST(Mission19, TheNeedleStartsSweeping120StepsInEvenUnderTheBriefingButMovesOnl
     EXPECT_EQ(std::set<double>({8, 10, 12, 14, 16}).count(needle->velocidad), 1u) << needle->velocidad;
 }
 
+// Four of the six shots must land on green: at every speed the sight takes, each pass over the
+// green zone must leave a thumb several steps to fire in.
+TEST(Mission19, EveryPassOverTheGreenZoneLastsSeveralStepsAtEverySpeed) {
+    for (double speed : {8, 10, 12, 14, 16}) {
+        SCOPED_TRACE("speed " + std::to_string(int(speed)));
+        MissionRun run(kScene, 1);
+        run.dismiss_briefing();
+        mira_normal* needle = needle_of(run);
+        needle->set_timer(1, 0);  // keeps the speed the test gives it
+        needle->velocidad = speed;
+        std::vector<int> passes;  // steps on green, pass by pass
+        bool on = false;
+        for (int n = 0; n < 400 && (passes.size() < 4 || on); ++n) {
+            run.step();
+            const bool now = M19(run.game()).punteria == 2;
+            if (now && !on) passes.push_back(0);
+            if (now) ++passes.back();
+            on = now;
+        }
+        ASSERT_EQ(passes.size(), 4u) << "the needle crosses green on its way out and on its way back";
+        for (int steps : passes) EXPECT_GE(steps, 5);
+    }
+}
+
 // Ten points break the ten bottles and win; a bottle left after the sixth shot loses 30 steps on.
 TEST(Mission19, SixBulletsDecideTheMission) {
     struct Case {
