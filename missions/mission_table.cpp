@@ -20,6 +20,7 @@
 #include "missions/mission16/mission16.h"
 #include "missions/mission17/mission17.h"
 #include "missions/mission18/mission18.h"
+#include "missions/mission19/mission19.h"
 #include "missions/mission20/mission20.h"
 #include "missions/mission21/mission21.h"
 #include "missions/mission22/mission22.h"
@@ -49,6 +50,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 16, .register_kinds = register_mission16, .creation_code = room_juego16_creation},
         {.number = 17, .register_kinds = register_mission17, .declare_globals = declare_mission17_globals},
         {.number = 18, .register_kinds = register_mission18},
+        {.number = 19, .register_kinds = register_mission19, .declare_globals = declare_mission19_globals},
         {.number = 20, .register_kinds = register_mission20},
         {.number = 21, .register_kinds = register_mission21},
         {.number = 22, .register_kinds = register_mission22},

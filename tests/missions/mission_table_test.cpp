@@ -25,6 +25,7 @@
 #include "tests/missions/mission16_bot.h"
 #include "tests/missions/mission17_bot.h"
 #include "tests/missions/mission18_bot.h"
+#include "tests/missions/mission19_bot.h"
 #include "tests/missions/mission20_bot.h"
 #include "tests/missions/mission21_bot.h"
 #include "tests/missions/mission22_bot.h"
@@ -64,6 +65,7 @@ const std::vector<MissionPlayers>& rows() {
         mission16bot::players(),
         mission17bot::players(),
         mission18bot::players(),
+        mission19bot::players(),
         mission20bot::players(),
         mission21bot::players(),
         mission22bot::players(),
