@@ -15,11 +15,12 @@
 #include "missions/mission23/lanza_j23.h"
 
 namespace {
-// Tuned with the scene's gravity: held, the pull of 20 N lifts it within a tenth of a second and up
-// to some 4 units a step; let go, it stops dead and sinks, its drag holding it near 3 units a step,
-// so the whole band of spears is crossed in about a second either way.
-constexpr double kMassKg = 0.066;
-constexpr double kAirDrag = 6;
+// Tuned with the scene's gravity of 160 m/s²: held, the pull of 20 N lifts it at 3.5 units a step
+// within a tenth of a second and at nearly 6 soon after; let go, it stops dead and sinks, its drag
+// holding it at 3.3 units a step. The band of spears is crossed in well under a second going up
+// and in a little over one going down: a spear seen coming in at the left edge can be dodged.
+constexpr double kMassKg = 0.045;
+constexpr double kAirDrag = 8;
 }  // namespace
 
 void arana::create() {

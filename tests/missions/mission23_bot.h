@@ -114,8 +114,8 @@ private:
     // What a player learns in the first seconds: how high the spider can climb and how low it
     // hangs, how fast it goes up and down, and how long it takes to answer the finger.
     static constexpr double kHighest = 50, kLowest = 246;
-    static constexpr double kQuickLag = 1, kQuickClimb = 5, kQuickSink = 3.3;
-    static constexpr double kSlowLag = 6, kSlowClimb = 3.5, kSlowSink = 2.5;
+    static constexpr double kQuickLag = 1, kQuickClimb = 6, kQuickSink = 3.3;
+    static constexpr double kSlowLag = 5, kSlowClimb = 4.5, kSlowSink = 2.5;
     static constexpr double kDeadBand = 3, kMargin = 4 + kDeadBand, kTimeMargin = 3;
 
     std::map<int, double> last_x_;

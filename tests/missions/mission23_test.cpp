@@ -307,18 +307,22 @@ TEST(Mission23Spider, ASpearThatReachesTheSpiderLosesOnce) {
 }
 
 // The scene as its player meets it: the spider starts at the web with its box over the start
-// line, so the score starts at 0; the band of spears reaches both where it hangs lowest and where
-// a held finger keeps it, so no height is safe for good; all of it above the lamps.
+// line, so the score starts at 0; every spear comes in from beyond the left edge, in sight all
+// the way; the band of spears reaches both where the spider hangs lowest and where a held finger
+// keeps it, so no height is safe for good; all of it above the lamps.
 TEST(Mission23Spider, TheSceneStartsTheSpiderAtTheWebInsideTheBand) {
     MissionRun run(kScene, 1);
-    run.dismiss_briefing();
-    without_spears(run);
     arana& spider = spider_of(run);
     const telarana& web = web_of(run);
     EXPECT_LE(spider.bbox().l, arana::kStartX);
     EXPECT_GE(spider.bbox().r, arana::kStartX);
+    run.step();
     EXPECT_EQ(run.globals().puntajej[23], 0);
     EXPECT_LT(web.bbox().r, spider.bbox().r + 100) << "it leaves the web";
+    run.dismiss_briefing();
+    without_spears(run);
+    EXPECT_LT(run.game().create<lanza_j23>(telarana::kSpearX, web.y)->bbox().r, 0);
+    without_spears(run);
     run.press(640, 400);
     double highest = spider.y;
     for (int i = 0; i < 200; ++i) {
