@@ -24,6 +24,7 @@
 #include "missions/mission20/mission20.h"
 #include "missions/mission21/mission21.h"
 #include "missions/mission22/mission22.h"
+#include "missions/mission23/mission23.h"
 #include "missions/mission24/mission24.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
@@ -54,6 +55,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 20, .register_kinds = register_mission20},
         {.number = 21, .register_kinds = register_mission21},
         {.number = 22, .register_kinds = register_mission22},
+        {.number = 23, .register_kinds = register_mission23},
         {.number = 24, .register_kinds = register_mission24, .creation_code = room_juego24_creation},
     };
     // clang-format on

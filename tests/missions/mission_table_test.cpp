@@ -29,6 +29,7 @@
 #include "tests/missions/mission20_bot.h"
 #include "tests/missions/mission21_bot.h"
 #include "tests/missions/mission22_bot.h"
+#include "tests/missions/mission23_bot.h"
 #include "tests/missions/mission24_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -69,6 +70,7 @@ const std::vector<MissionPlayers>& rows() {
         mission20bot::players(),
         mission21bot::players(),
         mission22bot::players(),
+        mission23bot::players(),
         mission24bot::players(),
     };
     // clang-format on
