@@ -236,9 +236,17 @@ void Canvas::rect(const Rect& r, Color c, double alpha, bool outline) {
     if (r.width() <= 0 || r.height() <= 0 || alpha <= 0) return;
     const double k = raster_scale_;
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, alpha_byte(alpha));
+    // The renderer's own lines and rectangles must land before these pixels do.
+    if (software_target_) SDL_RenderFlush(r_);
     const auto fill = [&](double l, double t, double w, double h) {
         const SDL_FRect f{float((l - ox_) * k), float((t - oy_) * k), float(w * k), float(h * k)};
-        SDL_RenderFillRectF(r_, &f);
+        if (!software_target_) {
+            SDL_RenderFillRectF(r_, &f);
+            return;
+        }
+        // Whole pixels as the software renderer takes them: cut towards zero, at least one.
+        const SDL_Rect px{int(f.x), int(f.y), std::max(int(f.w), 1), std::max(int(f.h), 1)};
+        fill_blended(software_target_, px, c, alpha_byte(alpha));
     };
     if (!outline || r.width() <= 2 || r.height() <= 2) {
         fill(r.l, r.t, r.width(), r.height());

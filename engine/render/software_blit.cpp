@@ -150,4 +150,33 @@ void blit_mapped(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& part, const
     SDL_UnlockSurface(dst);
 }
 
+void fill_blended(SDL_Surface* dst, const SDL_Rect& r, Color c, uint8_t alpha) {
+    SDL_Rect area;
+    if (alpha == 0 || !SDL_IntersectRect(&r, &dst->clip_rect, &area)) return;
+    if (alpha == 255) {
+        SDL_FillRect(dst, &area, SDL_MapRGBA(dst->format, c.r, c.g, c.b, 255));
+        return;
+    }
+    // Red and blue, then alpha and green, two bytes apart in one word each: every lane's sum of two
+    // byte products stays below 65536 (the two weights add up to 255), so both lanes blend and
+    // round by one multiply and one division by 255 together, exactly as blend() does one by one.
+    const uint32_t keep = 255u - alpha;
+    const uint32_t src_rb = (uint32_t(c.r) << 16 | c.b) * alpha;
+    const uint32_t src_ag = (255u << 16 | c.g) * alpha;
+    const auto div255_lanes = [](uint32_t x) {
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* d =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch) + area.x;
+        for (uint32_t* const end = d + area.w; d != end; ++d) {
+            const uint32_t q = *d;
+            const uint32_t rb = div255_lanes((q & 0x00FF00FFu) * keep + src_rb);
+            const uint32_t ag = div255_lanes(((q >> 8) & 0x00FF00FFu) * keep + src_ag);
+            *d = ag << 8 | rb;
+        }
+    }
+}
+
 }  // namespace eng

@@ -21,4 +21,9 @@ struct PixelMap {
 void blit_mapped(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& part, const PixelMap& map, Color tint,
                  uint8_t alpha);
 
+// A rectangle of colour c at coverage alpha over dst (ARGB8888), clipped to its clip rectangle, by
+// the same blend rule as the art's. The software renderer's own blended fill is several times
+// slower, and a full-screen veil behind every dialog paid for that on every frame.
+void fill_blended(SDL_Surface* dst, const SDL_Rect& r, Color c, uint8_t alpha);
+
 }  // namespace eng

@@ -27,6 +27,40 @@ TEST_F(RenderTest, LinesAreThickAndRectsFilledOrOutlined) {
     EXPECT_TRUE(f.at(750, 600).near(kWhitePx)) << "lines follow the offset";
 }
 
+// The veil behind every dialog is a translucent rectangle over the whole screen: drawn as pixels
+// by the canvas it must blend as the renderer's own fill does, cover the same pixels, and stop at
+// the frame's edge when it reaches past it.
+TEST_F(RenderTest, TranslucentRectsBlendAsTheRenderersOwnAndStopAtTheEdge) {
+    for (double alpha : {0.3, 0.7, 1.0}) {
+        SCOPED_TRACE(alpha);
+        std::vector<Frame> frames;
+        for (bool through_textures : {false, true}) {
+            CanvasRig rig(bank, 1, through_textures);
+            rig.canvas().rect({0, 0, 640, 720}, eng::Color{255, 0, 0});
+            rig.canvas().rect({-100, 100.6, 900.4, 300}, eng::Color{0, 0, 255}, alpha);
+            frames.push_back(rig.grab());
+        }
+        const Frame& pixels = frames[0];
+        const Frame& textures = frames[1];
+        for (auto [x, y] : {std::pair{0, 100},
+                            {320, 200},
+                            {639, 299},
+                            {640, 200},
+                            {899, 150},
+                            {900, 150},
+                            {320, 99},
+                            {320, 300}})
+            EXPECT_TRUE(pixels.at(x, y).near(textures.at(x, y), 1))
+                << "(" << x << "," << y << "): " << pixels.at(x, y) << " against " << textures.at(x, y);
+        // Whole pixels as the renderer takes them: from 100.6 down 199.4 is rows 100 to 298.
+        const Ink blue = pixels.ink(641, 0, 1280, 720), blue_too = textures.ink(641, 0, 1280, 720);
+        EXPECT_EQ(blue.count, blue_too.count);
+        EXPECT_EQ(blue.r, 899);
+        EXPECT_EQ(blue.t, 100);
+        EXPECT_EQ(blue.b, 298);
+    }
+}
+
 // A large window rasterises art and text at twice the size: the same scene, twice as sharp.
 TEST_F(RenderTest, DoubleRasterScaleDrawsTheSameSceneAtTwiceTheResolution) {
     canvas().text(eng::FontId::font0, 100, 500, "MISIÓN");
