@@ -20,7 +20,7 @@ using missiontest::MissionRun;
 
 constexpr const char* kScene = "room_juego27";
 // The middle of the path: where he stands, the first bend (a peak) and the second (a valley).
-constexpr double kStartX = 70, kStartY = 550, kFirstBendX = 350, kSecondBendX = 560;
+constexpr double kStartX = 70, kStartY = 550, kFirstBendX = 350, kSecondBendX = 558;
 
 ninja_27* ninja_of(MissionRun& run) {
     return static_cast<ninja_27*>(run.first("ninja_27"));
