@@ -78,11 +78,12 @@ void ninja_27::touch_press() {
     body().set_velocity(0, 0);
     play_sound(game(), "snd_click");
     empezar = 1;
+    set_sprite("spr_ninja27");
 }
 
 void ninja_27::draw(eng::Canvas& c) {
     if (empezar == 0) {  // ready at the start, hand on the sword
-        c.sprite("spr_ninja27_listo", 0, x, y, xscale, yscale, 0, tint, alpha);
+        draw_self(c);
         return;
     }
     const double lean = sentido == kUpRight ? kLean : sentido == kDownRight ? -kLean : 0;

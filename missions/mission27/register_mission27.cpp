@@ -2,5 +2,6 @@
 #include "missions/mission27/ninja_27.h"
 
 void register_mission27(eng::KindRegistry& kinds) {
-    kinds.add<ninja_27>("ninja_27", {.sprite = "spr_ninja27", .anim_speed = 0});
+    // Ready at the start, hand on the sword; the first press sets him running.
+    kinds.add<ninja_27>("ninja_27", {.sprite = "spr_ninja27_listo", .anim_speed = 0});
 }
