@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,7 +25,7 @@ constexpr int kTenSecondsOfPlay = 10 * 60;
 // sprite's box scaled and turned about its place.
 inline std::optional<std::pair<double, double>> wall_across(const eng::Instance& wall, double col) {
     const eng::Sprite& s = *wall.sprite;
-    const double a = wall.angle * M_PI / 180;
+    const double a = wall.angle * std::numbers::pi / 180;
     const double ca = std::cos(a), sa = std::sin(a);
     std::vector<std::pair<double, double>> corners;
     for (double lx : {s.box.l, s.box.r})
@@ -37,7 +38,7 @@ inline std::optional<std::pair<double, double>> wall_across(const eng::Instance&
     for (int i = 0; i < 4; ++i) {
         const auto [x0, y0] = corners[i];
         const auto [x1, y1] = corners[(i + 1) % 4];
-        if ((col < std::min(x0, x1)) || (col > std::max(x0, x1)) || x0 == x1) continue;
+        if (x0 == x1 || col < std::min(x0, x1) || col > std::max(x0, x1)) continue;
         const double y = y0 + (y1 - y0) * (col - x0) / (x1 - x0);
         lo = std::min(lo, y);
         hi = std::max(hi, y);
