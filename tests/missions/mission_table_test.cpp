@@ -31,6 +31,7 @@
 #include "tests/missions/mission22_bot.h"
 #include "tests/missions/mission23_bot.h"
 #include "tests/missions/mission24_bot.h"
+#include "tests/missions/mission25_bot.h"
 #include "tests/missions/mission27_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -73,6 +74,7 @@ const std::vector<MissionPlayers>& rows() {
         mission22bot::players(),
         mission23bot::players(),
         mission24bot::players(),
+        mission25bot::players(),
         mission27bot::players(),
     };
     // clang-format on
