@@ -8,7 +8,7 @@ class hombre_lentes : public eng::Instance {
 public:
     static constexpr double kWalk = 2;  // units per step
     static constexpr double kWalkAnim = 0.2;
-    static constexpr double kStartX = 96;      // the point his progress is measured from
+    static constexpr double kStartX = 96;       // the point his progress is measured from
     static constexpr double kPointEvery = 110;  // units of progress per point
     static constexpr int kFirstStep = 30, kStepEvery = 15;
 
