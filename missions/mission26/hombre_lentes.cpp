@@ -71,6 +71,6 @@ void hombre_lentes::contact(eng::Instance& other) {
 }
 
 void hombre_lentes::draw(eng::Canvas& c) {
-    kit::draw_shadow(c, x, bbox().b, {.dy = 2});
+    kit::draw_shadow(c, x, bbox().b, {.scale = 0.7});
     draw_self(c);
 }
