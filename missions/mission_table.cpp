@@ -27,6 +27,7 @@
 #include "missions/mission23/mission23.h"
 #include "missions/mission24/mission24.h"
 #include "missions/mission25/mission25.h"
+#include "missions/mission26/mission26.h"
 #include "missions/mission27/mission27.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
@@ -60,6 +61,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 23, .register_kinds = register_mission23},
         {.number = 24, .register_kinds = register_mission24, .creation_code = room_juego24_creation},
         {.number = 25, .register_kinds = register_mission25},
+        {.number = 26, .register_kinds = register_mission26},
         {.number = 27, .register_kinds = register_mission27},
     };
     // clang-format on

@@ -32,6 +32,7 @@
 #include "tests/missions/mission23_bot.h"
 #include "tests/missions/mission24_bot.h"
 #include "tests/missions/mission25_bot.h"
+#include "tests/missions/mission26_bot.h"
 #include "tests/missions/mission27_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -75,6 +76,7 @@ const std::vector<MissionPlayers>& rows() {
         mission23bot::players(),
         mission24bot::players(),
         mission25bot::players(),
+        mission26bot::players(),
         mission27bot::players(),
     };
     // clang-format on
