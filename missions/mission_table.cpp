@@ -19,6 +19,7 @@
 #include "missions/mission15/mission15.h"
 #include "missions/mission16/mission16.h"
 #include "missions/mission17/mission17.h"
+#include "missions/mission28/mission28.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -43,6 +44,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 15, .register_kinds = register_mission15},
         {.number = 16, .register_kinds = register_mission16, .creation_code = room_juego16_creation},
         {.number = 17, .register_kinds = register_mission17, .declare_globals = declare_mission17_globals},
+        {.number = 28, .register_kinds = register_mission28},
     };
     // clang-format on
     return kMissions;
