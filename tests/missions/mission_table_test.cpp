@@ -24,6 +24,7 @@
 #include "tests/missions/mission15_bot.h"
 #include "tests/missions/mission16_bot.h"
 #include "tests/missions/mission17_bot.h"
+#include "tests/missions/mission28_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -58,6 +59,7 @@ const std::vector<MissionPlayers>& rows() {
         mission15bot::players(),
         mission16bot::players(),
         mission17bot::players(),
+        mission28bot::players(),
     };
     // clang-format on
     return kRows;
