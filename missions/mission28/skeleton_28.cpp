@@ -4,9 +4,11 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/render/canvas.h"
 #include "kit/animated_effects.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
+#include "kit/shadow.h"
 #include "missions/mission28/bomba_j28.h"
 #include "missions/mission28/level_walls.h"
 #include "missions/mission28/puerta_gana28.h"
@@ -96,4 +98,10 @@ void skeleton_28::touch_press() {
         play_sound(game(), "snd_baja");
         body().set_position(x, y + kTeleport);
     }
+}
+
+void skeleton_28::draw(eng::Canvas& c) {
+    // It only ever stands on a floor: the shadow lies at its feet, as faded as the skeleton.
+    kit::draw_shadow(c, x, y, {.dy = -4, .scale = 0.9, .alpha = 0.7 * alpha});
+    draw_self(c);
 }

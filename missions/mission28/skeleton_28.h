@@ -24,6 +24,7 @@ public:
     void timer(int index) override;
     void contact(eng::Instance& other) override;
     void touch_press() override;
+    void draw(eng::Canvas& c) override;
 
 private:
     bool on_ground() const;
