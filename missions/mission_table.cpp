@@ -29,6 +29,7 @@
 #include "missions/mission25/mission25.h"
 #include "missions/mission26/mission26.h"
 #include "missions/mission27/mission27.h"
+#include "missions/mission28/mission28.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -63,6 +64,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 25, .register_kinds = register_mission25},
         {.number = 26, .register_kinds = register_mission26},
         {.number = 27, .register_kinds = register_mission27},
+        {.number = 28, .register_kinds = register_mission28},
     };
     // clang-format on
     return kMissions;

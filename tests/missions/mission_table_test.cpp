@@ -34,6 +34,7 @@
 #include "tests/missions/mission25_bot.h"
 #include "tests/missions/mission26_bot.h"
 #include "tests/missions/mission27_bot.h"
+#include "tests/missions/mission28_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -78,6 +79,7 @@ const std::vector<MissionPlayers>& rows() {
         mission25bot::players(),
         mission26bot::players(),
         mission27bot::players(),
+        mission28bot::players(),
     };
     // clang-format on
     return kRows;
