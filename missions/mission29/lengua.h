@@ -5,7 +5,8 @@
 
 class lengua : public eng::Instance {
 public:
-    static constexpr int kOut = 10;  // steps
+    static constexpr int kOut = 10;        // steps
+    static constexpr double kReach = 398;  // from the mouth to the tip, as drawn
 
     void create() override;
     void timer(int index) override;
