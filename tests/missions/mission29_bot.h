@@ -18,9 +18,9 @@ using missiontest::MissionRun;
 constexpr int kClockAndSome = 40 * 60;
 
 // What a few shots teach: the arrow turns 10° a step; the tongue is out for ten steps, reaching
-// 398 units from the mouth and 24 wide; the frog may shoot again 60 steps after a shot.
+// 398 units from the mouth and 30 wide; the frog may shoot again 60 steps after a shot.
 constexpr double kTurn = 10;
-constexpr double kReach = 398, kHalfWidth = 12;
+constexpr double kReach = 398, kHalfWidth = 15;
 constexpr int kOut = 10, kReload = 60;
 // Aim a little inside the tongue's edges, and look ahead up to a whole turn of the arrow.
 constexpr double kMargin = 4;

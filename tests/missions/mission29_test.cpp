@@ -108,20 +108,25 @@ TEST(Mission29Insects, TheTongueCatchesWhereItIsDrawnAndTheCatchIsPulledInAfterI
     EXPECT_DOUBLE_EQ(run.globals().puntajeparcial, 1);
 }
 
-// A stuck insect comes straight in from any side and is eaten without swinging round the mouth.
+// A stuck insect comes straight in from any side and is eaten. A small one (a gnat's box) shows
+// why the last pull must end on the mouth: full pulls would swing it past the mouth and back for
+// ever without its box ever coming within reach.
 TEST(Mission29Insects, AStuckInsectReachesTheMouthFromEverySide) {
-    for (const double from : {0.0, 30.0, 90.0, 135.0, 180.0, 225.0, 270.0, 333.0}) {
-        SCOPED_TRACE("from " + std::to_string(from) + " degrees");
-        MissionRun run(kScene, 1);
-        run.dismiss_briefing();
-        const jugador1j5_new_new& frog = frog_of(run);
-        const int id =
-            still_insect(run, frog.x + eng::lengthdir_x(301, from), frog.y + eng::lengthdir_y(301, from), 1)
-                .id();
-        const int eaten = run.steps_until(40, [&] { return run.game().find_id(id) == nullptr; });
-        EXPECT_GT(eaten, 0);
-        EXPECT_LE(eaten, int(std::ceil(301 / insecto_volador::kPull)));
-        EXPECT_DOUBLE_EQ(run.globals().puntajej[29], 1);
+    for (const double scale : {1.0, 0.1}) {
+        for (const double from : {0.0, 30.0, 90.0, 135.0, 180.0, 225.0, 270.0, 333.0}) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", from " + std::to_string(from) + " degrees");
+            MissionRun run(kScene, 1);
+            run.dismiss_briefing();
+            const jugador1j5_new_new& frog = frog_of(run);
+            insecto_iad& insect = still_insect(run, frog.x + eng::lengthdir_x(301, from),
+                                               frog.y + eng::lengthdir_y(301, from), 1);
+            insect.xscale = insect.yscale = scale;
+            const int id = insect.id();
+            const int eaten = run.steps_until(40, [&] { return run.game().find_id(id) == nullptr; });
+            EXPECT_GT(eaten, 0);
+            EXPECT_LE(eaten, int(std::ceil(301 / insecto_volador::kPull)) + 1);
+            EXPECT_DOUBLE_EQ(run.globals().puntajej[29], 1);
+        }
     }
 }
 
