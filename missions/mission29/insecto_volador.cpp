@@ -1,7 +1,6 @@
 #include "missions/mission29/insecto_volador.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <string_view>
 
