@@ -6,7 +6,11 @@
 //   void step() override { if (kit::play_runs(*this)) swing(); }
 //   void touch_hold() override { if (kit::play_runs(*this)) draw_string(); }
 //   void touch_release() override { if (kit::play_runs(*this)) loose<flecha>(); }
-//   void draw(eng::Canvas& c) override { draw_self(c); draw_gauge(c, "spr_barra"); draw_bow(c, "spr_arco"); }
+//   void draw(eng::Canvas& c) override {
+//       draw_self(c);
+//       draw_gauge(c, "spr_barrafzaarq_1");
+//       draw_bow(c, "arco1");
+//   }
 //
 // The arrow kind gives itself a body in create(); in end_step() it calls
 // kit::point_along_flight(*this), so that it flies nose first.
