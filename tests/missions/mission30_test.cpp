@@ -65,6 +65,8 @@ TEST(Mission30Archer, UnderTheBriefingBalloonsAreHungSideBySideAndWait) {
     EXPECT_GT(run.game().first<arquero1_new>()->timer_left(0), 0);
 
     run.tap(640, 360);  // closes the briefing
+    run.step();
+    EXPECT_TRUE(run.all("flecharoja_new").empty()) << "the tap that closed the briefing shot nothing";
     run.step(60);
     for (eng::Instance* b : run.all("globorojo")) EXPECT_GT(b->y, -30) << "once play runs they sink";
     EXPECT_GT(run.game().first<arquero1_new>()->rotacionarco, 0);
