@@ -104,9 +104,10 @@ TEST(Mission30Archer, OneArrowPopsEveryBalloonOnItsPath) {
     for (double x : {500.0, 640.0, 780.0}) sky.balloon(x, 300, 0);
     auto* arrow = sky.run.game().create<flecharoja_new>(380, 300);
     arrow->body().set_velocity(20, 0);
+    const int id = arrow->id();
     sky.run.step(40);
     EXPECT_EQ(sky.score(), 3);
-    EXPECT_TRUE(arrow->alive());
+    EXPECT_NE(sky.run.game().find_id(id), nullptr);
 }
 
 // A tap shoots an undrawn arrow that drops from the bow; a long hold draws the bow through its
@@ -156,19 +157,23 @@ TEST(Mission30Archer, ATapDropsAnArrowFromTheBowAndAFullDrawShootsItAlongTheBow)
 // of the scene, it goes only once it has fallen below 1300.
 TEST(Mission30Archer, AnArrowGoesOnceFadedOrFallenBelowTheScene) {
     EmptySky sky;
-    auto* high = sky.run.game().create<flecharoja_new>(640, -2000);  // above the sky, falling back
-    auto* right = sky.run.game().create<flecharoja_new>(1500, 300);
-    auto* below = sky.run.game().create<flecharoja_new>(640, 1320);
+    eng::Game& g = sky.run.game();
+    // By id: a removed instance is freed at the end of its step.
+    const int high = g.create<flecharoja_new>(640, -2000)->id();  // above the sky, falling back
+    const int right = g.create<flecharoja_new>(1500, 300)->id();
+    const int below = g.create<flecharoja_new>(640, 1320)->id();
+    auto there = [&](int id) { return g.find_id(id) != nullptr; };
     sky.run.step();
-    EXPECT_FALSE(below->alive()) << "out of the scene and below 1300";
-    EXPECT_TRUE(right->alive()) << "out of the scene to the right, but not yet below 1300";
+    EXPECT_FALSE(there(below)) << "out of the scene and below 1300";
+    EXPECT_TRUE(there(right)) << "out of the scene to the right, but not yet below 1300";
     sky.run.step(299);
-    ASSERT_TRUE(high->alive());
-    EXPECT_EQ(high->destruirme, 1);
-    EXPECT_DOUBLE_EQ(high->alpha, 1 - 0.02);
-    const int faded = sky.run.steps_until(60, [&] { return !high->alive(); });
+    ASSERT_TRUE(there(high));
+    const auto* fading = static_cast<flecharoja_new*>(g.find_id(high));
+    EXPECT_EQ(fading->destruirme, 1);
+    EXPECT_DOUBLE_EQ(fading->alpha, 1 - 0.02);
+    const int faded = sky.run.steps_until(60, [&] { return !there(high); });
     EXPECT_EQ(faded, 49) << "gone in the step its opacity reaches 0";
-    EXPECT_FALSE(right->alive()) << "it fell below 1300 first";
+    EXPECT_FALSE(there(right)) << "it fell below 1300 first";
 }
 
 // The tenth balloon wins; the score shows on the lamps.
