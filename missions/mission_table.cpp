@@ -31,6 +31,7 @@
 #include "missions/mission27/mission27.h"
 #include "missions/mission28/mission28.h"
 #include "missions/mission29/mission29.h"
+#include "missions/mission30/mission30.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -67,6 +68,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 27, .register_kinds = register_mission27},
         {.number = 28, .register_kinds = register_mission28},
         {.number = 29, .register_kinds = register_mission29},
+        {.number = 30, .register_kinds = register_mission30},
     };
     // clang-format on
     return kMissions;

@@ -36,6 +36,7 @@
 #include "tests/missions/mission27_bot.h"
 #include "tests/missions/mission28_bot.h"
 #include "tests/missions/mission29_bot.h"
+#include "tests/missions/mission30_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -82,6 +83,7 @@ const std::vector<MissionPlayers>& rows() {
         mission27bot::players(),
         mission28bot::players(),
         mission29bot::players(),
+        mission30bot::players(),
     };
     // clang-format on
     return kRows;
