@@ -6,6 +6,7 @@
 #include "kit/decorations.h"
 #include "kit/mission_clocks.h"
 #include "kit/plain_effects.h"
+#include "kit/sensor_perder_j1.h"
 
 namespace {
 const eng::KindDefaults kClock{.sprite = "spr_reloj", .anim_speed = 0};
@@ -34,6 +35,7 @@ void register_kit(eng::KindRegistry& k) {
     k.add<particula_muerte>("particula_muerte");
     k.add<particulasmaslentas>("particulasmaslentas", {.sprite = "spr_astilla1"});
     k.add<DemoControl>("DemoControl");
+    k.add<sensor_perder_j1>("sensor_perder_j1", {.sprite = "spr_zona_perder_j1", .anim_speed = 0});
 
     k.add<reloj_juego3>("reloj_juego3", kClock);
     k.add<reloj_juego7>("reloj_juego7", kClock);

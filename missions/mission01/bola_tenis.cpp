@@ -10,9 +10,9 @@
 #include "kit/diagonal_ball.h"
 #include "kit/mission_outcome.h"
 #include "kit/play_state.h"
+#include "kit/sensor_perder_j1.h"
 #include "kit/sound_once.h"
 #include "missions/mission01/jugadortenis.h"
-#include "missions/mission01/sensor_perder_j1.h"
 #include "overlays/win_overlay.h"
 
 void bola_tenis::create() {

@@ -2,7 +2,6 @@
 #include "missions/mission01/dibujador_juego1.h"
 #include "missions/mission01/jugadortenis.h"
 #include "missions/mission01/mission01.h"
-#include "missions/mission01/sensor_perder_j1.h"
 
 void register_mission01(eng::KindRegistry& kinds) {
     kinds.add<jugadortenis>("jugadortenis", {.sprite = "spr_jugadortenis", .anim_speed = 0.15});
@@ -10,5 +9,4 @@ void register_mission01(eng::KindRegistry& kinds) {
     kinds.add<bola_tenis>("bola_tenis", {.sprite = "spr_bola_tenis", .depth = -1});
     // Over the player, whose racket reaches up into the fence when he runs along it.
     kinds.add<dibujador_juego1>("dibujador_juego1", {.depth = -5});
-    kinds.add<sensor_perder_j1>("sensor_perder_j1", {.sprite = "spr_zona_perder_j1", .anim_speed = 0});
 }
