@@ -145,11 +145,12 @@ TEST(Mission31Swim, EachFishKindSwimsLeftAtItsPaceAndLeavesPastTheLeftEdge) {
         run.globals().receso = 0;
         run.step();
 
+        const int id = fish->id();
         fish->body().set_position(pez31_1::kGone + 1.5 * paces[k], 100);
         run.step();
-        EXPECT_TRUE(fish->alive()) << "still on its way at " << fish->x;
+        ASSERT_NE(run.game().find_id(id), nullptr) << "gone while still on its way";
         run.step();
-        EXPECT_FALSE(fish->alive());
+        EXPECT_EQ(run.game().find_id(id), nullptr);
     }
 }
 
