@@ -63,39 +63,74 @@ void trim(Span& s, int w, int h) {
     while (s.count > 0 && !inside(s.count - 1)) --s.count;
 }
 
-// Source colour (r, g, b) at coverage a over frame pixel q.
-uint32_t blend(uint32_t r, uint32_t g, uint32_t b, uint32_t a, uint32_t q) {
-    const uint32_t keep = 255 - a;
-    const uint32_t da = a + div255((q >> 24) * keep);
-    const uint32_t dr = div255(r * a + ((q >> 16) & 0xFF) * keep);
-    const uint32_t dg = div255(g * a + ((q >> 8) & 0xFF) * keep);
-    const uint32_t db = div255(b * a + (q & 0xFF) * keep);
-    return (da << 24) | (dr << 16) | (dg << 8) | db;
+// x / 255, rounded, for two products side by side in the lanes of 0x00FF00FF: each lane holds at
+// most 255·255 plus the rounding, so no lane spills into the next.
+inline uint32_t div255_pair(uint32_t x) {
+    x += 0x00800080;
+    return ((x + ((x >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
 }
 
-template <bool Modulate>
+// A source colour (r, g, b) at coverage a, ready to lay over any frame pixel: every channel comes
+// out as div255 of source·a + frame·(255 − a), and the frame's own alpha keeps what the source
+// leaves. Red and blue are worked out as one pair, green and the frame's alpha as another: half
+// the multiplications of one channel at a time, and the very same bytes.
+struct Coverage {
+    uint32_t a, keep, rb, g;
+    Coverage(uint32_t r, uint32_t g_, uint32_t b, uint32_t a_)
+        : a(a_), keep(255 - a_), rb(((r << 16) | b) * a_), g(g_ * a_) {}
+    uint32_t over(uint32_t q) const {
+        const uint32_t out_rb = div255_pair(rb + (q & 0x00FF00FF) * keep);
+        const uint32_t out_ag = div255_pair(((q >> 8) & 0x00FF00FF) * keep + g);
+        return ((a + (out_ag >> 16)) << 24) | out_rb | ((out_ag & 0xFF) << 8);
+    }
+};
+
+// One source pixel as it lands: its colour through the tint, its coverage through the alpha.
+template <bool Modulate, bool Tinted>
+Coverage landing(uint32_t p, Color tint, uint32_t alpha) {
+    const uint32_t a = Modulate ? div255((p >> 24) * alpha) : p >> 24;
+    if constexpr (Tinted)
+        return Coverage(div255(((p >> 16) & 0xFF) * tint.r), div255(((p >> 8) & 0xFF) * tint.g),
+                        div255((p & 0xFF) * tint.b), a);
+    else  // a white tint leaves every channel as it is
+        return Coverage((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, a);
+}
+
+template <bool Modulate, bool Tinted>
 void blend_span(const Span& s, const uint8_t* part_base, int pitch, Color tint, uint32_t alpha) {
     int32_t u = s.u, v = s.v;
     const int32_t du = s.du, dv = s.dv;
     uint32_t* d = s.dst;
     uint32_t* const end = d + s.count;
+    if (dv == 0 && du > 0 && du < 0x10000) {
+        // Upright and enlarged: each source pixel covers a run of frame pixels, worked out once.
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(part_base + (v >> 16) * pitch);
+        while (d != end) {
+            const int32_t texel = u >> 16;
+            const int32_t run = std::min<int32_t>(int32_t(end - d), (((texel + 1) << 16) - u + du - 1) / du);
+            u += run * du;
+            const uint32_t p = row[texel];
+            const Coverage c = landing<Modulate, Tinted>(p, tint, alpha);
+            uint32_t* const run_end = d + run;
+            if (c.a == 255 && !Tinted)
+                std::fill(d, run_end, p);
+            else if (c.a != 0)
+                for (; d != run_end; ++d) *d = c.over(*d);
+            d = run_end;
+        }
+        return;
+    }
     // Opaque and empty pixels, most of any art, take the short ways.
     for (; d != end; ++d) {
         const uint32_t p = reinterpret_cast<const uint32_t*>(part_base + (v >> 16) * pitch)[u >> 16];
         u += du;
         v += dv;
-        if constexpr (Modulate) {
-            const uint32_t a = div255((p >> 24) * alpha);
-            if (a == 0) continue;
-            *d = blend(div255(((p >> 16) & 0xFF) * tint.r), div255(((p >> 8) & 0xFF) * tint.g),
-                       div255((p & 0xFF) * tint.b), a, *d);
-        } else {
-            const uint32_t a = p >> 24;
-            if (a == 255)
-                *d = p;
-            else if (a != 0)
-                *d = blend((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, a, *d);
-        }
+        const uint32_t a = Modulate ? div255((p >> 24) * alpha) : p >> 24;
+        if (a == 0) continue;
+        if (!Modulate && a == 255)
+            *d = p;
+        else
+            *d = landing<Modulate, Tinted>(p, tint, alpha).over(*d);
     }
 }
 }  // namespace
@@ -141,10 +176,12 @@ void blit_mapped(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& part, const
                du,
                dv};
         trim(s, part.w, part.h);
-        if (modulate)
-            blend_span<true>(s, part_base, src->pitch, tint, alpha);
+        if (tint != kWhite)
+            blend_span<true, true>(s, part_base, src->pitch, tint, alpha);
+        else if (modulate)
+            blend_span<true, false>(s, part_base, src->pitch, tint, alpha);
         else
-            blend_span<false>(s, part_base, src->pitch, tint, alpha);
+            blend_span<false, false>(s, part_base, src->pitch, tint, alpha);
     }
     SDL_UnlockSurface(src);
     SDL_UnlockSurface(dst);

@@ -37,6 +37,7 @@
 #include "tests/missions/mission28_bot.h"
 #include "tests/missions/mission29_bot.h"
 #include "tests/missions/mission30_bot.h"
+#include "tests/missions/mission31_bot.h"
 #include "tests/missions/mission33_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -85,6 +86,7 @@ const std::vector<MissionPlayers>& rows() {
         mission28bot::players(),
         mission29bot::players(),
         mission30bot::players(),
+        mission31bot::players(),
         mission33bot::players(),
     };
     // clang-format on
