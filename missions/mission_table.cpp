@@ -25,6 +25,7 @@
 #include "missions/mission21/mission21.h"
 #include "missions/mission22/mission22.h"
 #include "missions/mission24/mission24.h"
+#include "missions/mission32/mission32.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -55,6 +56,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 21, .register_kinds = register_mission21},
         {.number = 22, .register_kinds = register_mission22},
         {.number = 24, .register_kinds = register_mission24, .creation_code = room_juego24_creation},
+        {.number = 32, .register_kinds = register_mission32, .creation_code = room_juego32_creation},
     };
     // clang-format on
     return kMissions;

@@ -30,6 +30,7 @@
 #include "tests/missions/mission21_bot.h"
 #include "tests/missions/mission22_bot.h"
 #include "tests/missions/mission24_bot.h"
+#include "tests/missions/mission32_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -70,6 +71,7 @@ const std::vector<MissionPlayers>& rows() {
         mission21bot::players(),
         mission22bot::players(),
         mission24bot::players(),
+        mission32bot::players(),
     };
     // clang-format on
     return kRows;
