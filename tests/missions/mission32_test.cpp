@@ -173,7 +173,7 @@ TEST(Mission32, EachMonsterIsTwoPointsAndTheFifthWins) {
 TEST(Mission32, AMaceBreaksAfterSixKnocksOrFarOutAndItsCopyGoesWithIt) {
     MissionRun run(kScene, 6);
     playing(run);
-    auto* lying = run.game().create<mazasc>(300, 560);   // at rest on the floor
+    auto* lying = run.game().create<mazasc>(300, 560);   // drops to rest on its own chain
     auto* keeper = run.game().create<mazasc>(900, 300);  // another, in the air
     run.step();
     ASSERT_EQ(run.game().all<mazasc_inv>().size(), 2u);
