@@ -33,6 +33,7 @@
 #include "missions/mission29/mission29.h"
 #include "missions/mission30/mission30.h"
 #include "missions/mission31/mission31.h"
+#include "missions/mission32/mission32.h"
 #include "missions/mission33/mission33.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
@@ -72,6 +73,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 29, .register_kinds = register_mission29},
         {.number = 30, .register_kinds = register_mission30},
         {.number = 31, .register_kinds = register_mission31},
+        {.number = 32, .register_kinds = register_mission32, .creation_code = room_juego32_creation},
         {.number = 33, .register_kinds = register_mission33, .creation_code = room_juego33_creation},
     };
     // clang-format on

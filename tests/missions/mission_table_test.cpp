@@ -38,6 +38,7 @@
 #include "tests/missions/mission29_bot.h"
 #include "tests/missions/mission30_bot.h"
 #include "tests/missions/mission31_bot.h"
+#include "tests/missions/mission32_bot.h"
 #include "tests/missions/mission33_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -87,6 +88,7 @@ const std::vector<MissionPlayers>& rows() {
         mission29bot::players(),
         mission30bot::players(),
         mission31bot::players(),
+        mission32bot::players(),
         mission33bot::players(),
     };
     // clang-format on
