@@ -26,6 +26,7 @@
 #include "missions/mission22/mission22.h"
 #include "missions/mission23/mission23.h"
 #include "missions/mission24/mission24.h"
+#include "missions/mission34/mission34.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -57,6 +58,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 22, .register_kinds = register_mission22},
         {.number = 23, .register_kinds = register_mission23},
         {.number = 24, .register_kinds = register_mission24, .creation_code = room_juego24_creation},
+        {.number = 34, .register_kinds = register_mission34},
     };
     // clang-format on
     return kMissions;

@@ -31,6 +31,7 @@
 #include "tests/missions/mission22_bot.h"
 #include "tests/missions/mission23_bot.h"
 #include "tests/missions/mission24_bot.h"
+#include "tests/missions/mission34_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -72,6 +73,7 @@ const std::vector<MissionPlayers>& rows() {
         mission22bot::players(),
         mission23bot::players(),
         mission24bot::players(),
+        mission34bot::players(),
     };
     // clang-format on
     return kRows;
