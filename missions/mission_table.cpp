@@ -35,6 +35,7 @@
 #include "missions/mission31/mission31.h"
 #include "missions/mission32/mission32.h"
 #include "missions/mission33/mission33.h"
+#include "missions/mission34/mission34.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -75,6 +76,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 31, .register_kinds = register_mission31},
         {.number = 32, .register_kinds = register_mission32, .creation_code = room_juego32_creation},
         {.number = 33, .register_kinds = register_mission33, .creation_code = room_juego33_creation},
+        {.number = 34, .register_kinds = register_mission34},
     };
     // clang-format on
     return kMissions;

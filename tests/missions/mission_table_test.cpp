@@ -40,6 +40,7 @@
 #include "tests/missions/mission31_bot.h"
 #include "tests/missions/mission32_bot.h"
 #include "tests/missions/mission33_bot.h"
+#include "tests/missions/mission34_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -90,6 +91,7 @@ const std::vector<MissionPlayers>& rows() {
         mission31bot::players(),
         mission32bot::players(),
         mission33bot::players(),
+        mission34bot::players(),
     };
     // clang-format on
     return kRows;
