@@ -10,6 +10,8 @@
 #include "app/game_content.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "core/globals.h"
+#include "engine/game.h"
 
 // Null when the game cannot start there; the benchmark is then marked skipped with the reason.
 inline std::unique_ptr<app::Session> start_bench_session(benchmark::State& state, const std::string& scene) {
@@ -20,4 +22,11 @@ inline std::unique_ptr<app::Session> start_bench_session(benchmark::State& state
     if (why.empty()) return session;
     state.SkipWithError(why.c_str());
     return nullptr;
+}
+
+// The scene started again as a player has it once the briefing is gone: play runs from the next
+// step.
+inline void restart_in_play(eng::Game& g) {
+    g.restart_scene();
+    G(g).tuto = 0;
 }

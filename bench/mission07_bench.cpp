@@ -13,7 +13,6 @@
 #include "app/startup.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission07/jugador1j6.h"
 #include "missions/mission07/piedraj6.h"
@@ -31,8 +30,7 @@ void BM_CowboyStoneChain(benchmark::State& state) {
     bool warm = false;  // the first chain draws its debris art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         for (int s = 0; s < 200; ++s) g.step();  // the gun loads and the field fills
         auto* cowboy = g.first<jugador1j6>();
         if (state.range(0) == 1) {

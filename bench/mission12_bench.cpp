@@ -13,7 +13,6 @@
 #include "app/startup.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ void BM_RacingStartStraight(benchmark::State& state) {
     bool warm = false;  // the first run draws the art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         for (int s = 0; s < 30; ++s) g.step();
         g.push_input({eng::InputEvent::Type::press, 640, 400});
         state.ResumeTiming();

@@ -39,8 +39,7 @@ void BM_PingPongLateRally(benchmark::State& state) {
     bool warm = false;  // the first rally draws the chips' art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         auto* ball = g.first<esferaj6>();
         ball->velocidad = kLateSpeed;

@@ -37,8 +37,7 @@ void BM_CopterSkimming(benchmark::State& state) {
         // The clock would end the run: the stretch is played again and again from the same air.
         if (G(g).perder == 1 || G(g).ganar == 1 || !copter) {
             state.PauseTiming();
-            g.restart_scene();
-            G(g).tuto = 0;
+            restart_in_play(g);
             for (int i = 0; i < 120; ++i) g.step();
             state.ResumeTiming();
             continue;

@@ -13,7 +13,6 @@
 #include "app/startup.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission15/martian.h"
 #include "missions/mission15/p1j4_2_new.h"
 #include "missions/mission15/tirorojo.h"
@@ -31,8 +30,7 @@ void BM_MartiansFiveHitsAtOnce(benchmark::State& state) {
     bool warm = false;  // the first round draws its art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         for (int s = 0; s < 900; ++s) g.step();  // the star field fills up
         for (martian* m : g.all<martian>()) m->destroy();
         for (int k = 0; k < 5; ++k) g.create<martian>(600 + 10 * k, p1j4_2_new::kShipLane);

@@ -31,8 +31,7 @@ void BM_NinjaStruck(benchmark::State& state) {
     bool warm = false;  // the first run draws the blood and the wounded ninja for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         for (int s = 0; s < 2; ++s) g.step();
         ninja_run* ninja = g.first<ninja_run>();
         ninja->inactivo = 0;

@@ -12,7 +12,6 @@
 #include "app/startup.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission17/buenoj17.h"
 #include "missions/mission17/maloj17.h"
 
@@ -29,8 +28,7 @@ void BM_InvasionShotAtTheGate(benchmark::State& state) {
     bool warm = false;  // the first hit draws its effects' art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         for (eng::Instance* w : g.all<buenoj17>()) w->destroy();
         for (eng::Instance* w : g.all<maloj17>()) w->destroy();

@@ -7,7 +7,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ void BM_DoctorUnderTheFullRain(benchmark::State& state) {
     bool warm = false;  // the first run draws the blasts' and sparks' art for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         state.ResumeTiming();
         for (int k = 0; k < kStepsOfRain; ++k) {

@@ -7,7 +7,6 @@
 #include "app/session.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission19/cow1.h"
 #include "missions/mission19/mira_normal.h"
 #include "missions/mission19/tambor1.h"
@@ -27,8 +26,7 @@ void BM_BottleRangeAllBottlesAtOnce(benchmark::State& state) {
     bool warm = false;  // the first burst draws its shards' art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         // Without the briefing the cowboy aims 120 steps in, as the drum fills.
         for (int s = 0; s < 200 && !(g.first<cow1>()->aimed() && g.first<tambor1>()->cargando == 0); ++s)

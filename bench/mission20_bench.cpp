@@ -28,8 +28,7 @@ void BM_FireBucketIntoTheBlaze(benchmark::State& state) {
     bool warm = false;  // the first dousing draws its drops' art for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         G(g).puntajej[20] = 3;
         for (int k = 0; k < kEarlierLaps; ++k) g.create<tablaj11_new>(1100 + 25 * k, 600);

@@ -28,8 +28,7 @@ void BM_ChipsBreak(benchmark::State& state) {
     bool warm = false;  // the first break draws the shrinking tokens for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         // Each blue token sent off round the ring, the red one through the middle of it.
         double heading = 0;

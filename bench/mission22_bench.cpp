@@ -6,7 +6,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission22/armaduraj22.h"
 #include "missions/mission22/cohete_22.h"
@@ -25,8 +24,7 @@ void BM_ArmorStrikeAsTheTankFires(benchmark::State& state) {
     bool warm = false;  // the first burst draws its art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         for (cohete_22* rocket : g.all<cohete_22>()) rocket->destroy();
         const armaduraj22& knight = *g.first<armaduraj22>();

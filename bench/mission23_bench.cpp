@@ -7,7 +7,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission23/arana.h"
 #include "missions/mission23/lanza_j23.h"
@@ -28,8 +27,7 @@ void BM_SpiderUnderAFullFlightOfSpears(benchmark::State& state) {
     bool warm = false;  // the first run draws the spears' art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         // The bench throws the spears itself, above the spider, so that none ends the run.
         g.first<telarana>()->set_timer(0, 1e6);

@@ -6,7 +6,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission25/circuloj25.h"
 #include "missions/mission25/hormiga.h"
 #include "missions/mission25/mano.h"
@@ -25,8 +24,7 @@ void BM_AntsCrowdedSlam(benchmark::State& state) {
     bool warm = false;  // the first slam draws the dust and the corpses for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         const circuloj25* target = g.first<circuloj25>();
         for (int k = 0; k < kCrowd; ++k)

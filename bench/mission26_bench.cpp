@@ -6,7 +6,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission26/columna.h"
 
 namespace {
@@ -23,8 +22,7 @@ void BM_ColumnsAllOnTheMove(benchmark::State& state) {
     bool warm = false;  // the first round draws the columns' art for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         // Set off one after another, so that at every moment some fall while others climb.
         int k = 0;

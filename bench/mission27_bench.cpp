@@ -24,8 +24,7 @@ void BM_ZigZagDash(benchmark::State& state) {
     bool warm = false;  // the first run draws the dashing ninja for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         for (int s = 0; s < 2; ++s) g.step();
         ninja_27* ninja = g.first<ninja_27>();
         g.push_input({eng::InputEvent::Type::press, 640, 400});

@@ -24,8 +24,7 @@ void BM_SkeletonLevel(benchmark::State& state) {
     bool warm = false;  // the first run draws the blast, the smoke and the open exit for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         int taps = 0;
         state.ResumeTiming();

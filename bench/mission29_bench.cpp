@@ -6,7 +6,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission29/insecto_dai.h"
 #include "missions/mission29/insecto_iad.h"
 #include "missions/mission29/nube_vik.h"
@@ -24,8 +23,7 @@ void BM_PondFullOfInsects(benchmark::State& state) {
     StepExtremes extremes;
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         for (int k = 0; k < 3; ++k) g.create<nube_vik>(300 + 400 * k, 64);
         for (int k = 0; k < kPerBand; ++k) {

@@ -31,8 +31,7 @@ void BM_ArcherPopsAWholeRow(benchmark::State& state) {
     StepExtremes extremes;
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         for (int k = 0; k < kRow; ++k) {
             g.create<globorojo>(kRowLeft + kRowGap * k, kRowY);
