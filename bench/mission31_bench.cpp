@@ -30,8 +30,7 @@ void BM_SwimThroughTheFullStream(benchmark::State& state) {
     StepExtremes extremes;
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         state.ResumeTiming();
         for (int k = 0; k < kStreamFull + kMeasured && G(g).perder == 0 && G(g).ganar == 0; ++k) {

@@ -9,7 +9,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "engine/physics.h"
 #include "missions/mission32/enemigo_j32.h"
 #include "missions/mission32/mazasc.h"
@@ -27,8 +26,7 @@ void BM_WarriorAMaceBreaksOnAMonster(benchmark::State& state) {
     bool warm = false;  // the first bursts draw their art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         std::vector<enemigo_j32*> monsters = g.all<enemigo_j32>();
         auto* mace = g.create<mazasc>(monsters[1]->x, monsters[1]->y - 75);
