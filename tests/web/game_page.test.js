@@ -225,5 +225,10 @@ test("a first start plays through the policy and the menu into mission 1, and a 
   assert.equal(s.globals.ganados, 1, "the win was kept");
   assert.equal(s.globals.quecrear, 25);
 
+  const hint = () => page.$eval("#turn", (e) => getComputedStyle(e).display);
+  assert.equal(await hint(), "none");
+  await page.setViewport({ ...viewport, width: 400, height: 800 });
+  assert.equal(await hint(), "flex", "a phone held upright is asked to turn");
+
   assert.deepEqual(consoleErrors, []);
 });
