@@ -158,8 +158,8 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             run_control(control, in, out);
         } else if constexpr (kHostOwnsTheLoop) {
             // From here the page runs the loop, one turn per display frame, and the run lives on
-            // after this call returns. Closing the page ends it without a word, so every saved
-            // file has reached the browser's storage by then.
+            // after this call returns. Closing the page ends it without a word: saved files go to
+            // the browser's storage as they are written, not at the end.
             hand_loop_to_host(feed, session.renderer(), [run = std::shared_ptr<Run>(std::move(run))] {
                 run->session->game().end_run();
             });
