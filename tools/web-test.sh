@@ -20,7 +20,7 @@ if [ ! -f "$modules/.complete" ]; then
   rm -rf "$modules"
   mkdir -p "$modules"
   cp tests/web/package.json tests/web/package-lock.json "$modules/"
-  (cd "$modules" && npm ci --ignore-scripts --no-audit --no-fund)
+  (cd "$modules" && npm ci --ignore-scripts --no-audit --no-fund --no-update-notifier)
   touch "$modules/.complete"
 fi
 
