@@ -16,7 +16,9 @@ prefix=$(cd "$prefix" && pwd)
 jobs=${BRINDAVO_WEB_JOBS:-2}
 
 command -v emcmake >/dev/null || { echo "build-web-deps: emscripten is missing (tools/install-deps.sh)" >&2; exit 1; }
-stamp_wanted="$(sha256sum "$0" | cut -d' ' -f1) $(emcc --version | head -n1)"
+# Read whole: a pipe into head would close on emcc before it is done, and emcc fails on that.
+compiler=$(emcc --version)
+stamp_wanted="$(sha256sum "$0" | cut -d' ' -f1) ${compiler%%$'\n'*}"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp_wanted" ]; then
   echo "build-web-deps: $prefix is complete"
   exit 0
