@@ -21,6 +21,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (the browser build's).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::string error_line(const std::string& why) {
     return json_line(error_json(why));

@@ -52,6 +52,7 @@ void install_game(eng::Game& g, const InstallContext& ctx, Startup& startup) {
     check_sound_bank(g.sounds(), g.assets());
     auto globals = std::make_unique<Globals>(g.platform().language());
     globals->storage.set_dir(ctx.data_dir);
+    globals->storage.on_written(ctx.after_save);
     globals->shipped = bv::read_shipped_settings(bv::shipped_settings_path(g.assets()));
     g.set_globals(std::move(globals));
     register_core_kinds(g.kinds());

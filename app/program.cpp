@@ -7,6 +7,7 @@
 
 #include "app/control_session.h"
 #include "app/headless_run.h"
+#include "app/host_loop.h"
 #include "app/input_feed.h"
 #include "app/input_script.h"
 #include "app/kind_table.h"
@@ -54,6 +55,32 @@ bool write_report(const std::string& where, const std::string& text, std::ostrea
     return false;
 }
 
+// Everything one run holds between its start and its end. It lives on the heap so that a run whose
+// loop belongs to its host (a browser page) can outlive the call that started it.
+struct Run {
+    InputScript script;
+    std::ofstream record_file;
+    std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<InputFeed> feed;
+};
+
+// The end of every run that got going: the report, the scenes' own saves, the recording.
+int finish_run(Run& run, const Options& o, int code, std::ostream& out, std::ostream& err) {
+    eng::Game& g = run.session->game();
+    if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err)) code = kExitFailed;
+    g.end_run();
+    if (run.record_file.is_open()) {
+        // What the recorder wrote sits in the stream's buffer until here: a full disk shows now.
+        run.record_file.close();
+        if (run.record_file.fail()) {
+            err << "brindavo: --record: cannot write " << o.record << '\n';
+            code = kExitFailed;
+        }
+    }
+    return code;
+}
+
 }  // namespace
 
 int run_program(const Options& o, const Installer& install, std::istream& in, std::ostream& out,
@@ -67,28 +94,26 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
         return kExitOk;
     }
 
-    InputScript script;
+    auto run = std::make_unique<Run>();
     if (!o.input.empty()) {
         Parsed<InputScript> loaded = load_input_script(o.input);
         if (!loaded) {
             err << "brindavo: " << loaded.error() << '\n';
             return kExitUsage;
         }
-        script = std::move(*loaded);
+        run->script = std::move(*loaded);
     }
-    const uint64_t seed = seed_for(o, script);
+    const uint64_t seed = seed_for(o, run->script);
 
-    std::ofstream record_file;
-    std::unique_ptr<Recorder> recorder;
     if (!o.record.empty()) {
-        record_file.open(o.record, std::ios::binary);
+        run->record_file.open(o.record, std::ios::binary);
         // Like an unwritable report, a record that cannot be written is a failed run, not a
         // mistake in the command line.
-        if (!record_file) {
+        if (!run->record_file) {
             err << "brindavo: --record: cannot write " << o.record << '\n';
             return kExitFailed;
         }
-        recorder = std::make_unique<Recorder>(record_file, seed);
+        run->recorder = std::make_unique<Recorder>(run->record_file, seed);
     }
 
     std::string data_root;
@@ -101,7 +126,9 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
     }
 
     try {
-        Session session({display_for(o.mode), o.lang, seed, o.data_dir, data_root}, install);
+        run->session = std::make_unique<Session>(
+            SessionSettings{display_for(o.mode), o.lang, seed, o.data_dir, data_root}, install);
+        Session& session = *run->session;
         eng::Game& g = session.game();
         if (o.mode == Mode::export_sounds) {
             // The bank makes the folder and throws, naming the file, when one cannot be written.
@@ -119,32 +146,30 @@ int run_program(const Options& o, const Installer& install, std::istream& in, st
             return kExitUsage;
         }
         session.make_data_dir();
-        InputFeed feed(g, recorder.get());
-        feed.replay(&script);
+        run->feed = std::make_unique<InputFeed>(g, run->recorder.get());
+        InputFeed& feed = *run->feed;
+        feed.replay(&run->script);
 
         int code = kExitOk;
         if (o.mode == Mode::headless) {
-            code = run_headless(feed, session.renderer(), plan_headless(o, script), err);
+            code = run_headless(feed, session.renderer(), plan_headless(o, run->script), err);
         } else if (o.mode == Mode::control) {
             ControlSession control(feed, session.renderer());
             run_control(control, in, out);
+        } else if constexpr (kHostOwnsTheLoop) {
+            // From here the page runs the loop, one turn per display frame, and the run lives on
+            // after this call returns. Closing the page ends it without a word: saved files go to
+            // the browser's storage as they are written, not at the end.
+            hand_loop_to_host(feed, session.renderer(), [run = std::shared_ptr<Run>(std::move(run))] {
+                run->session->game().end_run();
+            });
+            return kExitOk;
         } else {
             run_window(feed, session.renderer());
             // Not a failed run: the window merely comes back at its default size next time.
             if (!session.remember_window()) err << "brindavo: cannot remember the window's size\n";
         }
-        if (!o.report.empty() && !write_report(o.report, json_line(take_state(g)), out, err))
-            code = kExitFailed;
-        g.end_run();
-        if (record_file.is_open()) {
-            // What the recorder wrote sits in the stream's buffer until here: a full disk shows now.
-            record_file.close();
-            if (record_file.fail()) {
-                err << "brindavo: --record: cannot write " << o.record << '\n';
-                code = kExitFailed;
-            }
-        }
-        return code;
+        return finish_run(*run, o, code, out, err);
     } catch (const std::exception& e) {
         err << "brindavo: " << e.what() << '\n';
         return kExitFailed;

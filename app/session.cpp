@@ -51,15 +51,14 @@ SdlSubsystems::~SdlSubsystems() {
 
 Session::Session(const SessionSettings& settings, const Installer& install)
     : sdl_(subsystems_for(settings.display)),
-      platform_(settings.lang, settings.display == Display::window
-                                   ? eng::DesktopPlatform::Outside::act
-                                   : eng::DesktopPlatform::Outside::note_only),
+      platform_(settings.lang, settings.display == Display::window ? ThisPlatform::Outside::act
+                                                                   : ThisPlatform::Outside::note_only),
       game_(platform_, settings.seed) {
     // Nothing is played without a display (a sound export), so nothing is saved either.
     data_dir_ = settings.display == Display::none ? "" : resolve_data_dir(settings.data_dir);
     game_.set_assets(eng::Assets(settings.data_root.empty() ? eng::find_data_root("", eng::program_dir())
                                                             : settings.data_root));
-    install(game_, InstallContext{data_dir_}, startup_);
+    install(game_, InstallContext{data_dir_, [this] { platform_.saves_written(); }}, startup_);
     // An installer may have put the game on other data (a test's own), so the fonts are asked after.
     const eng::FontFiles fonts = game_.assets().font_paths();
     if (settings.display == Display::headless) renderer_ = eng::Renderer::headless(game_.sprites(), fonts);

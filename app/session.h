@@ -8,6 +8,9 @@
 #include "engine/instance.h"
 #include "engine/platform.h"
 #include "engine/render/renderer.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web_platform.h"
+#endif
 
 namespace app {
 
@@ -24,6 +27,12 @@ private:
 };
 
 enum class Display { none, headless, window };
+
+#if defined(__EMSCRIPTEN__)
+using ThisPlatform = eng::WebPlatform;
+#else
+using ThisPlatform = eng::DesktopPlatform;
+#endif
 
 struct SessionSettings {
     Display display = Display::headless;
@@ -53,7 +62,7 @@ public:
 private:
     // Members in the order they must come up; they go down in reverse.
     SdlSubsystems sdl_;
-    eng::DesktopPlatform platform_;
+    ThisPlatform platform_;
     eng::Game game_;
     Startup startup_;
     std::unique_ptr<eng::Renderer> renderer_;

@@ -9,6 +9,8 @@ namespace app {
 // What the program tells the game while it installs itself.
 struct InstallContext {
     std::string data_dir;  // where saved files live
+    // Run after each saved file is written (empty: nothing to do; the folder is the store).
+    std::function<void()> after_save = {};
 };
 
 // How the game starts; the game fills it in while it installs itself. Left empty, a game starts in

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace app {
 
@@ -55,6 +58,29 @@ std::optional<uint64_t> parse_uint(std::string_view s) {
     return parse_whole<uint64_t>(s);
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser build's C++ library has no floating-point from_chars/to_chars; strtod and the
+// shortest %g that reads back to the same value take their place, held to the same grammar
+// (no blanks, no plus sign, no hexadecimal).
+std::optional<double> parse_real(std::string_view s) {
+    if (s.empty() || is_blank(s[0]) || s[0] == '+' || s.find_first_of("xX") != std::string_view::npos)
+        return std::nullopt;
+    const std::string text(s);
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string format_real(double v) {
+    char buf[64];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+#else
 std::optional<double> parse_real(std::string_view s) {
     std::optional<double> v = parse_whole<double>(s);
     if (v && !std::isfinite(*v)) return std::nullopt;
@@ -66,6 +92,7 @@ std::string format_real(double v) {
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, ec == std::errc() ? p : buf);
 }
+#endif
 
 std::string shown(std::string_view s) {
     constexpr size_t kShown = 40;

@@ -1,13 +1,9 @@
 #include "app/window_run.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/frame.h"
-#include "app/step_clock.h"
-#include "app/touch_input.h"
 #include "engine/game.h"
 #include "engine/platform.h"
 
@@ -28,34 +24,42 @@ PointerMapping window_mapping() {
 
 }  // namespace
 
-void run_window(InputFeed& feed, eng::Renderer& r) {
-    eng::Game& g = feed.game();
-    TouchInput touch(window_mapping());
-    StepClock clock;
-    const double ticks_per_second = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (true) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) touch.handle(e);
-        if (touch.quit_requested() || g.platform().quit_requested()) return;
-        if (touch.take_fullscreen_toggle()) r.toggle_fullscreen();
+WindowLoop::WindowLoop(InputFeed& feed, eng::Renderer& r)
+    : feed_(feed),
+      r_(r),
+      touch_(window_mapping()),
+      ticks_per_second_(double(SDL_GetPerformanceFrequency())),
+      last_(SDL_GetPerformanceCounter()) {}
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int due = clock.advance(double(now - last) / ticks_per_second);
-        last = now;
-        for (int k = 0; k < due; ++k) {
-            if (k == 0)
-                for (const eng::InputEvent& ev : touch.take()) feed.push(ev);
-            feed.before_step();
-            g.step();
-        }
-        if (due == 0) {
-            // Nothing has changed since the last frame: without vsync (the software renderer, or
-            // a driver that ignores it) drawing it again would spin a core for nothing.
-            SDL_Delay(Uint32(std::max(1.0, std::floor(clock.seconds_to_next_step() * 1000))));
-            continue;
-        }
-        draw_frame(g, r);
+WindowLoop::Turn WindowLoop::tick() {
+    eng::Game& g = feed_.game();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) touch_.handle(e);
+    if (touch_.quit_requested() || g.platform().quit_requested()) return Turn::quit;
+    if (touch_.take_fullscreen_toggle()) r_.toggle_fullscreen();
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int due = clock_.advance(double(now - last_) / ticks_per_second_);
+    last_ = now;
+    for (int k = 0; k < due; ++k) {
+        if (k == 0)
+            for (const eng::InputEvent& ev : touch_.take()) feed_.push(ev);
+        feed_.before_step();
+        g.step();
+    }
+    // Nothing has changed since the last frame: drawing it again would only cost time.
+    if (due == 0) return Turn::idle;
+    draw_frame(g, r_);
+    return Turn::drew;
+}
+
+void run_window(InputFeed& feed, eng::Renderer& r) {
+    WindowLoop loop(feed, r);
+    for (WindowLoop::Turn t = loop.tick(); t != WindowLoop::Turn::quit; t = loop.tick()) {
+        // Without vsync (the software renderer, or a driver that ignores it) an idle turn would
+        // spin a core for nothing.
+        if (t == WindowLoop::Turn::idle)
+            SDL_Delay(Uint32(std::max(1.0, std::floor(loop.seconds_to_next_step() * 1000))));
     }
 }
 

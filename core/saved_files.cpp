@@ -57,7 +57,9 @@ bool rewrite(const Storage& s, const std::string& file_name, Change&& change) {
     eng::IniFile f = open(*path);
     if (f.source() == eng::IniFile::Source::unreadable) return false;
     change(f);
-    return f.save();
+    if (!f.save()) return false;
+    s.written();
+    return true;
 }
 
 std::string block_key(int k, const char* suffix = "") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,17 @@ public:
     // never reach outside the folder.
     std::optional<std::string> path_of(const std::string& file_name) const;
 
+    // Called after every saved file reaches the folder. Where the folder is only a copy of a
+    // store kept elsewhere (the browser's), this is where the copy is pushed back, so a player
+    // who closes the page right after a win keeps it.
+    void on_written(std::function<void()> f) { on_written_ = std::move(f); }
+    void written() const {
+        if (on_written_) on_written_();
+    }
+
 private:
     std::string dir_;
+    std::function<void()> on_written_;
 };
 
 // The app's private folder on this device (created when missing); empty when the system has none.

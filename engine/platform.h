@@ -20,6 +20,11 @@ public:
     // after the present step, and the scene ends in order.
     void request_quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
+    // Whether the game can end itself: a desktop program can, a page cannot close its own tab.
+    virtual bool can_quit() const { return true; }
+    // A saved file has just been written. Where the folder mirrors a store kept elsewhere (a
+    // browser's), the platform copies it there now.
+    virtual void saves_written() {}
     virtual void share_text(const std::string& text) = 0;
     virtual void ads_init(const std::string& unit_id, const std::string& test_device) = 0;
     virtual void ads_load() = 0;
@@ -53,6 +58,9 @@ public:
     bool ads_ready() override { return false; }
     void ads_show() override {}
 
+protected:
+    bool acts_outside() const { return outside_ == Outside::act; }
+
 private:
     std::string override_;
     Outside outside_;
@@ -64,11 +72,13 @@ private:
 class RecordingPlatform : public Platform {
 public:
     bool android = false;
+    bool quits = true;
     std::string device_language = "en";
     bool ad_ready = false;
     std::vector<std::string> calls;  // "open_url <url>", "minimize", "share <text>", "ads_init <id>", …
 
     bool is_android() const override { return android; }
+    bool can_quit() const override { return quits; }
     std::string language() override { return device_language; }
     void open_url(const std::string& url) override { calls.push_back("open_url " + url); }
     void minimize() override { calls.push_back("minimize"); }

@@ -59,6 +59,12 @@ void reset::pressed() {
 }
 
 void x_exit::create() {
+    // A page in a browser cannot close its own tab: a button that could only do nothing is not shown.
+    const eng::Platform& p = game().platform();
+    if (!p.is_android() && !p.can_quit()) {
+        destroy();
+        return;
+    }
     settle(kBarLine);
 }
 

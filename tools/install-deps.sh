@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every build, run and test dependency from Debian packages.
+# Installs every build, run and test dependency from Debian packages (the browser tests' npm
+# packages are installed by tools/web-test.sh from their lock file).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -10,7 +11,10 @@ packages=(
   fonts-league-spartan fonts-dejavu-core
   tiled libqt5svg5 python3
   librsvg2-bin desktop-file-utils appstream
+  emscripten chromium nodejs
 )
+# npm comes with some Node packages from elsewhere; Debian's is only wanted where there is none.
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

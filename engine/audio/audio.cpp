@@ -16,6 +16,7 @@
 #include "engine/audio/sound_recipe.h"
 #include "engine/audio/synth.h"
 #include "engine/audio/wav.h"
+#include "engine/threads.h"
 #include "engine/types.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,7 @@ struct SoundBank::Impl {
     // The map is not touched while the preparation runs: only the sounds it was handed.
     void start_preparation() {
         finish_preparation();
+        if (!kHelperThreads) return;
         std::vector<Sound*> short_sounds;
         for (auto& [name, s] : sounds)
             if (double(s.length) / synth::kSampleRate <= kLongSoundSeconds) short_sounds.push_back(&s);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/render/sprites.h"
+#include "engine/threads.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -60,7 +61,7 @@ void TextureCache::prepare(const std::vector<std::pair<const Sprite*, int>>& fra
     }
     const size_t threads =
         std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency()));
-    if (threads < 2) return;
+    if (threads < 2 || !kHelperThreads) return;
     std::vector<SDL_Surface*> pixels(missing.size(), nullptr);
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;

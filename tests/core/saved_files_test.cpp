@@ -159,6 +159,35 @@ TEST_F(SavedFilesTest, BadValuesReadAsTheKeysDefault) {
     }
 }
 
+// Where the folder is a copy of a store kept elsewhere, each write must be pushed out as soon as
+// the file is in place, and only a write that happened.
+TEST_F(SavedFilesTest, EveryWriteIsAnnouncedOnceTheFileIsInPlace) {
+    std::vector<std::string> seen;
+    storage.on_written([&] { seen.push_back(files_in_folder().empty() ? "nothing" : "file"); });
+    bv::HubSave save;
+    save.blocks = {{1, 30, 10, 20}};
+    const std::pair<const char*, std::function<bool()>> writes[] = {
+        {"settings",
+         [&] {
+             return bv::write_settings(storage, {0, 1});
+         }},
+        {"policy", [&] { return bv::write_policy(storage, 1); }},
+        {"progress", [&] { return bv::write_hub_progress(storage, bv::kProgressFile, save); }},
+        {"reset", [&] { return bv::write_hub_reset(storage, bv::kProgressFile); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        seen.clear();
+        ASSERT_TRUE(write());
+        EXPECT_EQ(seen, std::vector<std::string>{"file"});
+    }
+    seen.clear();
+    fs::remove(data.file(bv::kSettingsFile));
+    fs::create_directory(data.file(bv::kSettingsFile));
+    EXPECT_FALSE(bv::write_settings(storage, {1, 1}));
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(SavedFilesTest, NoFolderOrAnUnwritableOneReadsDefaultsAndRefusesWrites) {
     data.write("blocker", "a file where a folder should be");
     for (const bv::Storage& s : {bv::Storage{}, bv::Storage{data.file("blocker") + "/sub"}}) {

@@ -157,6 +157,18 @@ TEST_F(MenuTest, PlayShareResetAndExitActOnThePress) {
     }
 }
 
+TEST_F(MenuTest, ExitIsLeftOutWhereTheGameCannotEndItself) {
+    platform.quits = false;
+    make_game();
+    settled_menu();
+    EXPECT_EQ(g().count(g().kinds().get("x_exit")), 0);
+    for (const char* kind : {"snd", "music", "share", "reset"})
+        EXPECT_EQ(g().count(g().kinds().get(kind)), 1) << kind;
+    press(960, 392);  // where the exit button would be
+    EXPECT_FALSE(platform.quit_requested());
+    EXPECT_EQ(scene(), "room_menu");
+}
+
 TEST(ShareText, CarriesTheStorePageInBothLanguages) {
     EXPECT_EQ(share_text(0, "https://s/x"), "Brindavo, El juego donde el tiempo vuela.\r\n https://s/x");
     EXPECT_EQ(share_text(1, "https://s/x"), "Brindavo, The game where time flies. \r\nhttps://s/x");
