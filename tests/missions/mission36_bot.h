@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/render/sprites.h"
 #include "tests/missions/mission_players.h"
 
 namespace mission36bot {
