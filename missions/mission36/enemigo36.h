@@ -7,7 +7,7 @@ class enemigo36 : public eng::Instance {
 public:
     static constexpr double kWalk = 3;  // units per step
     static constexpr double kGotPast = -30;
-    static constexpr double kFeet = 44;  // below its position
+    static constexpr double kFeet = 55;  // below its position
 
     void create() override;
     void step() override;

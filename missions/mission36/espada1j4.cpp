@@ -16,9 +16,10 @@
 
 namespace {
 constexpr double kDegrees = 3.14159265358979323846 / 180;
-// The sword's wake: glints of its steel, then sparks of its edge.
-constexpr std::string_view kGlints[] = {"spr_brillo", "spr_resplandor1", "spr_resplandor2"};
-constexpr std::string_view kSparks[] = {"spr_chispa1", "spr_chispa2", "spr_chispa3", "spr_part_blanca"};
+// The sword's wake: sparks off its edge, then glints and flecks of its steel.
+constexpr std::string_view kSparks[] = {"spr_chispa1", "spr_chispa2", "spr_chispa3"};
+constexpr std::string_view kGlints[] = {"spr_brillo", "spr_part_blanca", "spr_part_amarilla",
+                                        "spr_part_grisoscuro"};
 }  // namespace
 
 void espada1j4::create() {
@@ -45,7 +46,7 @@ void espada1j4::create() {
 void espada1j4::step() {
     if (!kit::play_runs(*this)) return;
     eng::Random& rng = game().rng();
-    for (kit::SpriteSet set : {kit::SpriteSet(kGlints), kit::SpriteSet(kSparks)}) {
+    for (kit::SpriteSet set : {kit::SpriteSet(kSparks), kit::SpriteSet(kGlints)}) {
         const double px = x + rng.range(-kTrailSpread, kTrailSpread);
         const double py = y + rng.range(-kTrailSpread, kTrailSpread);
         game().create<particulas_sinfisica>(px, py)->set_sprite(&kit::pick_sprite(game(), set));

@@ -9,7 +9,7 @@ public:
     static constexpr double kRun = 8;      // units per step
     static constexpr double kAimTurn = 6;  // degrees per step
     static constexpr int kNewSword = 60;   // steps from a throw
-    static constexpr double kFeet = 50;    // below his position
+    static constexpr double kFeet = 62.5;  // below his position
     static constexpr const char* kArmed = "spr_p1j4_ce";
     static constexpr const char* kEmptyHanded = "spr_p1j4_se";
 

@@ -28,7 +28,7 @@ struct EmptyField {
         run.step();
         run.times_started("");  // forget what was heard so far
     }
-    enemigo36& monster(double x, double y = 556) { return *run.game().create<enemigo36>(x, y); }
+    enemigo36& monster(double x, double y = 545) { return *run.game().create<enemigo36>(x, y); }
     espada1j4* sword() { return run.game().first<espada1j4>(); }
     // Puts him at x running right with the arrow at `aim`; the next press throws along it.
     void stand(double x, double aim) {
