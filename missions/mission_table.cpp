@@ -36,6 +36,7 @@
 #include "missions/mission32/mission32.h"
 #include "missions/mission33/mission33.h"
 #include "missions/mission34/mission34.h"
+#include "missions/mission36/mission36.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -77,6 +78,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 32, .register_kinds = register_mission32, .creation_code = room_juego32_creation},
         {.number = 33, .register_kinds = register_mission33, .creation_code = room_juego33_creation},
         {.number = 34, .register_kinds = register_mission34},
+        {.number = 36, .register_kinds = register_mission36},
     };
     // clang-format on
     return kMissions;

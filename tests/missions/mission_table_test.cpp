@@ -41,6 +41,7 @@
 #include "tests/missions/mission32_bot.h"
 #include "tests/missions/mission33_bot.h"
 #include "tests/missions/mission34_bot.h"
+#include "tests/missions/mission36_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -92,6 +93,7 @@ const std::vector<MissionPlayers>& rows() {
         mission32bot::players(),
         mission33bot::players(),
         mission34bot::players(),
+        mission36bot::players(),
     };
     // clang-format on
     return kRows;
