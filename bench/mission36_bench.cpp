@@ -28,8 +28,7 @@ void BM_SwordField(benchmark::State& state) {
     bool warm = false;  // the first run draws the sword, sparks and smoke for the first time
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         double x = kFieldFrom;
         for (enemigo36* m : g.all<enemigo36>()) {
