@@ -30,6 +30,7 @@
 #include "missions/mission26/mission26.h"
 #include "missions/mission27/mission27.h"
 #include "missions/mission28/mission28.h"
+#include "missions/mission37/mission37.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -65,6 +66,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 26, .register_kinds = register_mission26},
         {.number = 27, .register_kinds = register_mission27},
         {.number = 28, .register_kinds = register_mission28},
+        {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
     };
     // clang-format on
     return kMissions;

@@ -35,6 +35,7 @@
 #include "tests/missions/mission26_bot.h"
 #include "tests/missions/mission27_bot.h"
 #include "tests/missions/mission28_bot.h"
+#include "tests/missions/mission37_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -80,6 +81,7 @@ const std::vector<MissionPlayers>& rows() {
         mission26bot::players(),
         mission27bot::players(),
         mission28bot::players(),
+        mission37bot::players(),
     };
     // clang-format on
     return kRows;
