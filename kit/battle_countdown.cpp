@@ -13,8 +13,9 @@ namespace kit {
 
 namespace {
 constexpr double kCentreX = 640, kCentreY = 280;
-constexpr double kTextScale = 2.2;
-constexpr double kShadowOffset = 5;
+constexpr double kTextScale = 2.4;
+constexpr double kOutline = 4;  // units of ink round every letter
+constexpr double kDrop = 7;     // the shadow's fall, down and to the right
 }  // namespace
 
 void tick_countdown(eng::Instance& owner, int timer, double& battle) {
@@ -44,8 +45,15 @@ void draw_countdown(eng::Canvas& c, double battle, double alfa) {
                          .xscale = kTextScale,
                          .yscale = kTextScale,
                          .color = palette::ink,
-                         .alpha = alfa * 0.6};
-    c.text(eng::FontId::font1, kCentreX + kShadowOffset, kCentreY + kShadowOffset, text, style);
+                         .alpha = alfa * alfa * alfa * 0.5};
+    c.text(eng::FontId::font1, kCentreX + kDrop, kCentreY + kDrop, text, style);
+    // Letters drawn one over another cannot fade as one: the ink fades faster than the white, so a
+    // fading word pales instead of turning grey.
+    style.alpha = alfa * alfa * alfa;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                c.text(eng::FontId::font1, kCentreX + dx * kOutline, kCentreY + dy * kOutline, text, style);
     style.color = palette::white;
     style.alpha = alfa;
     c.text(eng::FontId::font1, kCentreX, kCentreY, text, style);

@@ -36,8 +36,8 @@ void fade_countdown(double& alfa, double battle);
 // What the countdown shows: the number while one is left, "BATTLE!" after.
 std::string countdown_text(double battle);
 
-// Big and white, centred on (640, 280), at opacity `alfa`, over an ink shadow that keeps it readable
-// on a light sky.
+// Big and white, centred on (640, 280), at opacity `alfa`, with an ink outline and shadow that keep
+// it readable on a light sky.
 void draw_countdown(eng::Canvas& c, double battle, double alfa);
 
 }  // namespace kit
