@@ -1,12 +1,11 @@
 // Rope: the countdown holds both figures, then every release pulls the pair a stride left and the
 // rival's pulls drag it right; whoever reaches the centre mark loses the tug.
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 #include "missions/mission37/jugador1j9.h"
 #include "missions/mission37/jugador2j9.h"
 #include "missions/mission37/mission37_globals.h"
@@ -147,6 +146,22 @@ TEST(Mission37Rope, WhilePlayIsFrozenNeitherFigurePulls) {
     EXPECT_EQ(t.run.times_started("snd_tirasogaj9"), 0);
     EXPECT_EQ(t.run.times_started("snd_tirasoga2"), 0);
     EXPECT_EQ(t.player->anim_speed, 0);
+}
+
+// The count is a global kept for the whole run: a restart must start it again, and the rope with it.
+TEST(Mission37Rope, ARestartCountsDownAgainWithAFreshRope) {
+    Tug t;
+    t.until_battle();
+    t.run.play_until_end(600, mission37bot::SteadyPuller{});
+    ASSERT_EQ(t.run.globals().ganar, 1);
+    t.run.game().restart_scene();
+    t.run.step(2);  // the restart happens after a step, the rope in the next
+    EXPECT_EQ(M37(t.run.game()).battle, 3);
+    auto* player = t.run.game().first<jugador1j9>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->pegados, 1);
+    EXPECT_EQ(player->alfa, 1);
+    EXPECT_EQ(t.run.globals().ganar, 0);
 }
 
 }  // namespace
