@@ -37,6 +37,7 @@
 #include "missions/mission33/mission33.h"
 #include "missions/mission34/mission34.h"
 #include "missions/mission36/mission36.h"
+#include "missions/mission37/mission37.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -79,6 +80,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 33, .register_kinds = register_mission33, .creation_code = room_juego33_creation},
         {.number = 34, .register_kinds = register_mission34},
         {.number = 36, .register_kinds = register_mission36},
+        {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
     };
     // clang-format on
     return kMissions;

@@ -42,6 +42,7 @@
 #include "tests/missions/mission33_bot.h"
 #include "tests/missions/mission34_bot.h"
 #include "tests/missions/mission36_bot.h"
+#include "tests/missions/mission37_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -94,6 +95,7 @@ const std::vector<MissionPlayers>& rows() {
         mission33bot::players(),
         mission34bot::players(),
         mission36bot::players(),
+        mission37bot::players(),
     };
     // clang-format on
     return kRows;
