@@ -23,8 +23,7 @@ void BM_RopeTug(benchmark::State& state) {
     bool warm = false;  // the first run rasterises every pose and the countdown's numbers
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         state.ResumeTiming();
         for (int k = 0; k < kLongestTug && G(g).ganar == 0 && G(g).perder == 0; ++k) {
