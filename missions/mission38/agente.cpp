@@ -102,6 +102,8 @@ void agente::contact(eng::Instance& other) {
         conllave = 1;
         other.destroy();
     } else if (other.is<solido>() || other.is<disparo_alien>() || other.is<laser_38>()) {
+        // He dies once, however many deadly things he runs into in that step.
+        if (kit::decided(gl)) return;
         play_sound(game(), "snd_muertej8");
         kit::raise_loss(gl);
     } else if (other.is<salida_38>()) {

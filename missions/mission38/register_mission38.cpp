@@ -20,7 +20,7 @@ void register_mission38(eng::KindRegistry& kinds) {
     kinds.add<boton_agte>("boton_agte", {.sprite = "spr_boton_agte", .depth = 6, .anim_speed = 0});
     kinds.add<bottle_agte>("bottle_agte", {.sprite = "spr_bottle_agte", .depth = 5, .anim_speed = 0});
     kinds.add<llave_38>("llave_38", {.sprite = "spr_llave", .depth = 5, .anim_speed = 0});
-    kinds.add<llave2_38>("llave2_38", {.sprite = "spr_llave2_38", .depth = 5, .anim_speed = 0});
+    kinds.add<llave2_38, llave_38>("llave2_38", {.sprite = "spr_llave2_38", .depth = 5, .anim_speed = 0});
     kinds.add<salida_38>("salida_38", {.sprite = "spr_salida_38", .depth = 6, .anim_speed = 0});
     kinds.add<laser_38>("laser_38", {.sprite = "spr_laser_38", .depth = 3, .anim_speed = 0.25});
     kinds.add<puerta_agte_sube>("puerta_agte_sube",
@@ -30,8 +30,8 @@ void register_mission38(eng::KindRegistry& kinds) {
     // Its lamp's light falls under the agent.
     kinds.add<alien_dispara>("alien_dispara", {.sprite = "spr_alien_dispara", .depth = 1, .anim_speed = 0});
     kinds.add<agente>("agente", {.sprite = "spr_agente", .depth = 0, .anim_speed = agente::kAnimSpeed});
-    kinds.add<agente_little>("agente_little",
-                             {.sprite = "spr_agente", .depth = 0, .anim_speed = agente::kAnimSpeed});
+    kinds.add<agente_little, agente>("agente_little",
+                                     {.sprite = "spr_agente", .depth = 0, .anim_speed = agente::kAnimSpeed});
     kinds.add<disparo_alien>("disparo_alien", {.sprite = "spr_disparo_alien", .depth = -1});
     kinds.add<entrada>("entrada", {});
 }
