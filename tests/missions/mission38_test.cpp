@@ -162,8 +162,17 @@ TEST(Mission38, TheGuardSeesOnlyAVisibleAgentAndLosesTheMissionTwentyStepsOfPlay
             EXPECT_EQ(run.globals().perder, 0) << c.what;
             continue;
         }
-        const int lost = run.steps_until(40, [&] { return run.globals().perder == 1; });
+        bool shot_down_its_corridor = false, shot_through_the_wall = false;
+        const int lost = run.steps_until(40, [&] {
+            for (eng::Instance* shot : run.all("disparo_alien")) {
+                shot_down_its_corridor |= std::abs(shot->x - guard->x) < 0.5 && shot->y > guard->y + 20;
+                shot_through_the_wall |= shot->y > 298;  // the wall under the guard's corridor
+            }
+            return run.globals().perder == 1;
+        });
         EXPECT_NEAR(lost, alien_dispara::kLossSteps, 2) << c.what;
+        EXPECT_TRUE(shot_down_its_corridor) << c.what << ": the scene's guard shoots down";
+        EXPECT_FALSE(shot_through_the_wall) << c.what;
         EXPECT_GT(run.times_started("snd_balacactus"), 0) << c.what << ": it opened fire";
     }
 }
