@@ -1,0 +1,8 @@
+#include "missions/mission38/puerta_agte_baja.h"
+
+#include "engine/game.h"
+#include "missions/mission38/mission38_globals.h"
+
+void puerta_agte_baja::step() {
+    slide_toward(M38(game()).estadopuerta == 0 ? miy : miy + kTravel);
+}
