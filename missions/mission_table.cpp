@@ -82,7 +82,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 34, .register_kinds = register_mission34},
         {.number = 36, .register_kinds = register_mission36},
         {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
-        {.number = 38,
+        {.number = 38, .register_kinds = register_mission38, .declare_globals = declare_mission38_globals, .creation_code = room_juego38_creation},
     };
     // clang-format on
     return kMissions;
