@@ -33,6 +33,7 @@
 #include "missions/mission29/mission29.h"
 #include "missions/mission30/mission30.h"
 #include "missions/mission33/mission33.h"
+#include "missions/mission39/mission39.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -71,6 +72,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 29, .register_kinds = register_mission29},
         {.number = 30, .register_kinds = register_mission30},
         {.number = 33, .register_kinds = register_mission33, .creation_code = room_juego33_creation},
+        {.number = 39, .register_kinds = register_mission39},
     };
     // clang-format on
     return kMissions;

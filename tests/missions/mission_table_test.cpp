@@ -38,6 +38,7 @@
 #include "tests/missions/mission29_bot.h"
 #include "tests/missions/mission30_bot.h"
 #include "tests/missions/mission33_bot.h"
+#include "tests/missions/mission39_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -86,6 +87,7 @@ const std::vector<MissionPlayers>& rows() {
         mission29bot::players(),
         mission30bot::players(),
         mission33bot::players(),
+        mission39bot::players(),
     };
     // clang-format on
     return kRows;
