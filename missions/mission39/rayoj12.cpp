@@ -21,7 +21,8 @@ void rayoj12::timer(int) {
 }
 
 void rayoj12::draw(eng::Canvas& c) {
-    // The white square stretched past every edge of the screen; the bolt over it, so it reads.
-    if (rayo == 1) c.sprite("spr_part_blanca", 0, 0, 0, 138, 80);
+    // The white square, drawn about its centre, stretched from (0, 0) past every edge of the
+    // screen; the bolt over it, so it reads.
+    if (rayo == 1) c.sprite("spr_part_blanca", 0, 1380 / 2.0, 800 / 2.0, 138, 80);
     draw_self(c);
 }

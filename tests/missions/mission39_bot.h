@@ -42,7 +42,7 @@ public:
 private:
     static constexpr int kHorizon = 120;
     static constexpr double kWalk = 4, kLeftTurn = 100, kRightTurn = 1180;
-    static constexpr double kHalfWidth = 30 + 7 + 4;  // bearer and drop half widths, and a margin
+    static constexpr double kHalfWidth = 30 + 6 + 4;  // bearer and drop half widths, and a margin
 
     struct Window {
         double x;
