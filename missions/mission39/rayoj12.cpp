@@ -1,5 +1,6 @@
 #include "missions/mission39/rayoj12.h"
 
+#include "assets/palette.h"
 #include "core/sound.h"
 #include "engine/game.h"
 #include "engine/random.h"
@@ -21,8 +22,9 @@ void rayoj12::timer(int) {
 }
 
 void rayoj12::draw(eng::Canvas& c) {
-    // The white square, drawn about its centre, stretched from (0, 0) past every edge of the
-    // screen; the bolt over it, so it reads.
-    if (rayo == 1) c.sprite("spr_part_blanca", 0, 1380 / 2.0, 800 / 2.0, 138, 80);
+    // The white of the white particle over the rectangle (0, 0) to (1380, 800), past every edge of
+    // the screen, filled rather than stretched from the particle's picture: the software renderer
+    // fills a whole screen at a fraction of a stretched picture's cost. The bolt over it, so it reads.
+    if (rayo == 1) c.rect({0, 0, 1380, 800}, palette::white);
     draw_self(c);
 }
