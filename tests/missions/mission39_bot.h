@@ -107,7 +107,8 @@ private:
         for (int k = 1; k <= kHorizon; ++k) {
             bool any = false;
             for (auto& n : next) n = {0, 0};
-            for (int i = 1; i + 1 < kSpan; ++i)
+            // After k - 1 steps he is at most k - 1 places from where he stands.
+            for (int i = std::max(1, kHorizon - k); i <= std::min(kSpan - 2, kHorizon + k); ++i)
                 for (int h = 0; h < 2; ++h) {
                     if (!dry[i][h]) continue;
                     // The first step's heading is chosen already; after it, either heading.
