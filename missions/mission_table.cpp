@@ -39,6 +39,7 @@
 #include "missions/mission36/mission36.h"
 #include "missions/mission37/mission37.h"
 #include "missions/mission38/mission38.h"
+#include "missions/mission39/mission39.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -83,6 +84,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 36, .register_kinds = register_mission36},
         {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
         {.number = 38, .register_kinds = register_mission38, .declare_globals = declare_mission38_globals, .creation_code = room_juego38_creation},
+        {.number = 39, .register_kinds = register_mission39},
     };
     // clang-format on
     return kMissions;

@@ -44,6 +44,7 @@
 #include "tests/missions/mission36_bot.h"
 #include "tests/missions/mission37_bot.h"
 #include "tests/missions/mission38_bot.h"
+#include "tests/missions/mission39_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -98,6 +99,7 @@ const std::vector<MissionPlayers>& rows() {
         mission36bot::players(),
         mission37bot::players(),
         mission38bot::players(),
+        mission39bot::players(),
     };
     // clang-format on
     return kRows;
