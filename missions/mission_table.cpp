@@ -40,6 +40,7 @@
 #include "missions/mission37/mission37.h"
 #include "missions/mission38/mission38.h"
 #include "missions/mission39/mission39.h"
+#include "missions/mission40/mission40.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -85,6 +86,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
         {.number = 38, .register_kinds = register_mission38, .declare_globals = declare_mission38_globals, .creation_code = room_juego38_creation},
         {.number = 39, .register_kinds = register_mission39},
+        {.number = 40, .register_kinds = register_mission40},
     };
     // clang-format on
     return kMissions;

@@ -45,6 +45,7 @@
 #include "tests/missions/mission37_bot.h"
 #include "tests/missions/mission38_bot.h"
 #include "tests/missions/mission39_bot.h"
+#include "tests/missions/mission40_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -100,6 +101,7 @@ const std::vector<MissionPlayers>& rows() {
         mission37bot::players(),
         mission38bot::players(),
         mission39bot::players(),
+        mission40bot::players(),
     };
     // clang-format on
     return kRows;
