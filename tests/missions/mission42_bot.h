@@ -1,7 +1,7 @@
 #pragma once
 // Basket as a player plays it: a bot that watches each of Larry's throws come over and jumps as
 // the ball crosses a mark a little ahead of the player, so his head meets it on its way down, and a
-// player who never jumps, so every ball sails over him.
+// player who taps at random, whose jumps meet a ball too early or too late to send it in twice.
 #include <set>
 
 #include "engine/game.h"
@@ -37,7 +37,7 @@ private:
 
 inline missiontest::MissionPlayers players() {
     return {42, kClockAndSome, [](uint64_t) -> missiontest::Player { return HeaderBot(); },
-            [](uint64_t) -> missiontest::Player { return [](MissionRun&) {}; }};
+            missiontest::random_taps};
 }
 
 }  // namespace mission42bot
