@@ -10,7 +10,7 @@
 void register_mission42(eng::KindRegistry& kinds) {
     kinds.add<player_42>("player_42", {.sprite = "spr_player_42", .depth = 0, .anim_speed = 0});
     kinds.add<gordolanza>("gordolanza", {.sprite = "spr_gordolanza", .depth = 1, .anim_speed = 0});
-    // In front of both figures and of the hoop's board, behind the rim's front.
+    // In front of both figures and of the hoop, so a ball is never lost behind the net.
     kinds.add<pelota_basket>("pelota_basket", {.sprite = "spr_pelota_basket", .depth = -2, .anim_speed = 0});
     kinds.add<aroytabla>("aroytabla", {.sprite = "spr_aroytabla", .depth = 2, .anim_speed = 0});
     kinds.add<sensor_entrada_42>("sensor_entrada_42", {.sprite = "spr_zona_perder_j1", .anim_speed = 0});
