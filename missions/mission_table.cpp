@@ -41,6 +41,7 @@
 #include "missions/mission38/mission38.h"
 #include "missions/mission39/mission39.h"
 #include "missions/mission40/mission40.h"
+#include "missions/mission42/mission42.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -87,6 +88,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 38, .register_kinds = register_mission38, .declare_globals = declare_mission38_globals, .creation_code = room_juego38_creation},
         {.number = 39, .register_kinds = register_mission39},
         {.number = 40, .register_kinds = register_mission40},
+        {.number = 42, .register_kinds = register_mission42},
     };
     // clang-format on
     return kMissions;

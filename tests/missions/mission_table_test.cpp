@@ -46,6 +46,7 @@
 #include "tests/missions/mission38_bot.h"
 #include "tests/missions/mission39_bot.h"
 #include "tests/missions/mission40_bot.h"
+#include "tests/missions/mission42_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -102,6 +103,7 @@ const std::vector<MissionPlayers>& rows() {
         mission38bot::players(),
         mission39bot::players(),
         mission40bot::players(),
+        mission42bot::players(),
     };
     // clang-format on
     return kRows;
