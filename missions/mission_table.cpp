@@ -36,6 +36,7 @@
 #include "missions/mission32/mission32.h"
 #include "missions/mission33/mission33.h"
 #include "missions/mission34/mission34.h"
+#include "missions/mission35/mission35.h"
 #include "missions/mission36/mission36.h"
 #include "missions/mission37/mission37.h"
 #include "missions/mission38/mission38.h"
@@ -83,6 +84,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 32, .register_kinds = register_mission32, .creation_code = room_juego32_creation},
         {.number = 33, .register_kinds = register_mission33, .creation_code = room_juego33_creation},
         {.number = 34, .register_kinds = register_mission34},
+        {.number = 35, .register_kinds = register_mission35},
         {.number = 36, .register_kinds = register_mission36},
         {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
         {.number = 38, .register_kinds = register_mission38, .declare_globals = declare_mission38_globals, .creation_code = room_juego38_creation},

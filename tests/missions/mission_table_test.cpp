@@ -41,6 +41,7 @@
 #include "tests/missions/mission32_bot.h"
 #include "tests/missions/mission33_bot.h"
 #include "tests/missions/mission34_bot.h"
+#include "tests/missions/mission35_bot.h"
 #include "tests/missions/mission36_bot.h"
 #include "tests/missions/mission37_bot.h"
 #include "tests/missions/mission38_bot.h"
@@ -98,6 +99,7 @@ const std::vector<MissionPlayers>& rows() {
         mission32bot::players(),
         mission33bot::players(),
         mission34bot::players(),
+        mission35bot::players(),
         mission36bot::players(),
         mission37bot::players(),
         mission38bot::players(),
