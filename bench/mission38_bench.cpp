@@ -6,7 +6,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission38/alien_dispara.h"
 #include "missions/mission38/mission38_globals.h"
 
@@ -23,8 +22,7 @@ void BM_EscapeDoorsSwingWhileTheGuardFires(benchmark::State& state) {
     bool warm = false;  // the first shots draw their art for the first time: not a frame of play
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         M38(g).estadopuerta = 1;
         M38(g).temblar38 = 1;

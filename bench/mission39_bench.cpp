@@ -7,7 +7,6 @@
 #include "app/frame.h"
 #include "bench/bench_session.h"
 #include "bench/step_extremes.h"
-#include "core/globals.h"
 #include "missions/mission39/aguaj12.h"
 #include "missions/mission39/jugador1j12.h"
 #include "missions/mission39/rayoj12.h"
@@ -25,8 +24,7 @@ void BM_StormAtItsHeaviest(benchmark::State& state) {
     StepExtremes extremes;
     for (auto _ : state) {
         state.PauseTiming();
-        g.restart_scene();
-        G(g).tuto = 0;
+        restart_in_play(g);
         g.step();
         for (int k = 0; k < kFlashes; ++k) g.create<rayoj12>(640, 300);
         for (int k = 0; k < kLowDrops; ++k) g.create<aguaj12>(40 + 62 * k, 560);
