@@ -38,6 +38,7 @@
 #include "missions/mission34/mission34.h"
 #include "missions/mission36/mission36.h"
 #include "missions/mission37/mission37.h"
+#include "missions/mission41/mission41.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
 
@@ -81,6 +82,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 34, .register_kinds = register_mission34},
         {.number = 36, .register_kinds = register_mission36},
         {.number = 37, .register_kinds = register_mission37, .declare_globals = declare_mission37_globals},
+        {.number = 41, .register_kinds = register_mission41, .creation_code = room_juego41_creation},
     };
     // clang-format on
     return kMissions;

@@ -43,6 +43,7 @@
 #include "tests/missions/mission34_bot.h"
 #include "tests/missions/mission36_bot.h"
 #include "tests/missions/mission37_bot.h"
+#include "tests/missions/mission41_bot.h"
 #include "tests/missions/mission_players.h"
 
 namespace missiontest {
@@ -96,6 +97,7 @@ const std::vector<MissionPlayers>& rows() {
         mission34bot::players(),
         mission36bot::players(),
         mission37bot::players(),
+        mission41bot::players(),
     };
     // clang-format on
     return kRows;
