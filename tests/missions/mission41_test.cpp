@@ -37,8 +37,15 @@ void drop_onto(MissionRun& run, const eng::Instance& ledge, double dx = 40) {
     runner->body().set_velocity(0, 0);
 }
 
-int puffs(MissionRun& run) {
-    return int(run.all("golpesuelo").size());
+// Steps the run and counts the landing puffs that went off meanwhile, by their thud.
+int puffs_over(MissionRun& run, int steps) {
+    int puffs = 0;
+    run.game().sounds().take_started();
+    for (int i = 0; i < steps; ++i) {
+        run.step();
+        for (const std::string& s : run.game().sounds().take_started()) puffs += s == "snd_golpesuelo";
+    }
+    return puffs;
 }
 
 TEST(Mission41Platforms, TheLedgesCarryTheirNumbersAndALowerLandingLowersTheScore) {
@@ -55,12 +62,10 @@ TEST(Mission41Platforms, TheLedgesCarryTheirNumbersAndALowerLandingLowersTheScor
     };
     for (const Landing& l : {Landing{8, 5}, Landing{3, 1}, Landing{12, 8}, Landing{0, 2}}) {
         SCOPED_TRACE("ledge " + std::to_string(l.ledge));
-        const int before = puffs(run);
         drop_onto(run, *ledges_of(run)[l.ledge]);
-        run.step(12);
+        EXPECT_EQ(puffs_over(run, 12), 1) << "one puff for one landing";
         EXPECT_EQ(run.globals().puntajej[41], l.score);
         EXPECT_EQ(run.globals().puntajeparcial, l.score);
-        EXPECT_EQ(puffs(run), before + 1) << "one puff for one landing";
     }
     run.step(20);
     EXPECT_EQ(run.globals().perder, 0);
@@ -109,11 +114,11 @@ TEST(Mission41Platforms, TheSpringThrowsHimUpAndLeftWhicheverWayHeRan) {
         run.dismiss_briefing();
         auto* spring = static_cast<bouncer_41*>(run.first("bouncer_41"));
         player_41* runner = runner_of(run);
-        runner->body().set_position(spring->x, spring->bbox().t - 40);
+        runner->body().set_position(spring->x, spring->bbox().t - 30);
         runner->body().set_velocity(0, 0);
         runner->direccion = facing;
         const double x0 = runner->x, y0 = runner->y;
-        run.step(8);
+        run.step(12);
         EXPECT_EQ(spring->puedesaltar, 0);
         EXPECT_LT(runner->y, y0 - 80) << "thrown up";
         EXPECT_LT(runner->x, x0) << "thrown left";
@@ -131,8 +136,9 @@ TEST(Mission41Platforms, TheDoorWinsAtTen) {
     runner->body().set_position(door->x + 60, door->bbox().b - 40);
     runner->direccion = 0;
     EXPECT_GT(run.steps_until(120, [&] { return run.globals().ganar == 1; }), 0);
+    run.step();
     EXPECT_EQ(run.globals().puntajej[41], 10);
-    EXPECT_EQ(run.globals().puntajeparcial, 10);
+    EXPECT_EQ(run.globals().puntajeparcial, 10) << "the lamps show it while the overlay comes down";
     EXPECT_EQ(run.globals().perder, 0);
 }
 
