@@ -27,7 +27,11 @@ void plataforma_41::step() {
 void plataforma_41::contact(eng::Instance& other) {
     if (!other.is<player_41>() || crearhumo != 1) return;
     const eng::Rect box = bbox();
-    if (other.y < y - kFromAbove && other.x >= box.l - kSideReach && other.x <= box.r + kSideReach) {
+    // Only a runner coming down lands: one running on from the next ledge of the row would puff at
+    // every seam.
+    const bool landing = static_cast<const player_41&>(other).coming_down();
+    if (landing && other.y < y - kFromAbove && other.x >= box.l - kSideReach &&
+        other.x <= box.r + kSideReach) {
         game().create<golpesuelo>(other.x, y - kPuffAbove);
         crearhumo = 0;
     }

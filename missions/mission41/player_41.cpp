@@ -19,9 +19,9 @@ namespace {
 // A jump leaves the ground at this speed: under the scene's gravity he rises about 130 units, enough
 // for the next ledge 95 up with his feet clear of its edge; the spring's five-fold push in the same
 // direction sends him to the top row.
-constexpr double kJumpSpeed = 9.3;  // units per step
+constexpr double kJumpSpeed = 8.9;  // units per step
 // The drawn runner's arms swing wide of his body; the body is what meets ledges and walls.
-constexpr double kBodyWidth = 30, kBodyHeight = 56;
+constexpr double kBodyWidth = 30, kBodyHeight = 48;
 constexpr double kFootfallReach = 5;
 }  // namespace
 
@@ -40,6 +40,11 @@ void player_41::create() {
 
 bool player_41::running() const {
     return sprite != nullptr && sprite->name == "spr_run_41";
+}
+
+bool player_41::coming_down() const {
+    constexpr double kFalling = 0.5;  // units per step; standing or running on, he keeps his height
+    return std::max(y - yprevious, last_drop_) > kFalling;
 }
 
 void player_41::run_sprite() {

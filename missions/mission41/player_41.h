@@ -21,8 +21,14 @@ public:
     void contact(eng::Instance& other) override;
     void touch_press() override;
     void animation_end() override;
+    void end_step() override { last_drop_ = y - yprevious; }
 
     bool on_ground() const { return !place_free(x, y + kGroundBelow); }
     bool running() const;
     void run_sprite();
+    // Moving down in this step or the last: the step he lands in may have had only a hair to fall.
+    bool coming_down() const;
+
+private:
+    double last_drop_ = 0;  // units he went down in the last step
 };

@@ -32,8 +32,8 @@ public:
         for (const eng::Instance* ledge : run.all("plataforma_41")) {
             const eng::Rect box = ledge->bbox();
             const double above = him.b - box.t;
-            const bool over_him = box.l < him.r + kHeadroomAhead && box.r > him.l - kHeadroomAhead;
-            if (above > 1 && box.b < him.t && box.b > him.t - kHeadroom && over_him) head_clear = false;
+            const bool over_him = box.l < him.r + kMargin && box.r > him.l - kMargin;
+            if (above > 1 && above < kHeadroom && over_him) head_clear = false;
             if (above < kRowUp - 20 || above > kRowUp + 20) continue;
             const double gap = side > 0 ? box.l - x : x - box.r;
             if (gap >= kJumpFrom && gap <= kJumpTo) ledge_ahead = true;
@@ -42,10 +42,11 @@ public:
     }
 
 private:
-    static constexpr double kRowUp = 85;  // the ledges stand a row apart
-    // Where his jump, at his running speed, lands him on a ledge's near edge.
-    static constexpr double kJumpFrom = 10, kJumpTo = 45;
-    static constexpr double kHeadroom = 140, kHeadroomAhead = 30;
+    static constexpr double kRowUp = 95;  // the ledges stand a row apart
+    // Taken off this far short of a ledge, he clears its edge on the way up and lands on it.
+    static constexpr double kJumpFrom = 55, kJumpTo = 85;
+    // A ledge one row over his head stops a jump; two rows up leaves room for it.
+    static constexpr double kHeadroom = 1.5 * kRowUp, kMargin = 10;
     std::optional<std::pair<double, double>> last_;
 };
 

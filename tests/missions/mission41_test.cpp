@@ -1,6 +1,8 @@
 // Platforms: the runner turns at walls without sticking, jumps only from the ground, the ledges
 // show their numbers as he lands (a lower one lowers the score), the spring throws him left and
 // the door wins.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,12 +31,13 @@ std::vector<plataforma_41*> ledges_of(MissionRun& run) {
     return run.game().all<plataforma_41>();
 }
 
-// Puts the runner just above `ledge`, `dx` in from its left edge, falling onto it.
+// Puts the runner just above `ledge`, `dx` in from its left edge, falling onto it and running right.
 void drop_onto(MissionRun& run, const eng::Instance& ledge, double dx = 40) {
     player_41* runner = runner_of(run);
     const eng::Rect him = runner->bbox();
     runner->body().set_position(ledge.bbox().l + dx, ledge.bbox().t - (him.b - runner->y) - 8);
     runner->body().set_velocity(0, 0);
+    runner->direccion = 1;
 }
 
 // Steps the run and counts the landing puffs that went off meanwhile, by their thud.
@@ -62,10 +65,11 @@ TEST(Mission41Platforms, TheLedgesCarryTheirNumbersAndALowerLandingLowersTheScor
     };
     for (const Landing& l : {Landing{8, 5}, Landing{3, 1}, Landing{12, 8}, Landing{0, 2}}) {
         SCOPED_TRACE("ledge " + std::to_string(l.ledge));
-        drop_onto(run, *ledges_of(run)[l.ledge]);
-        EXPECT_EQ(puffs_over(run, 12), 1) << "one puff for one landing";
+        drop_onto(run, *ledges_of(run)[l.ledge], 8);
+        EXPECT_EQ(puffs_over(run, 12), 1) << "a landing puffs";
         EXPECT_EQ(run.globals().puntajej[41], l.score);
         EXPECT_EQ(run.globals().puntajeparcial, l.score);
+        EXPECT_EQ(puffs_over(run, 40), 0) << "running on across the row's seams is no landing";
     }
     run.step(20);
     EXPECT_EQ(run.globals().perder, 0);
@@ -78,13 +82,17 @@ TEST(Mission41Platforms, AWallTurnsHimBackAndHeRunsClearOfIt) {
         MissionRun run(kScene, 2);
         run.dismiss_briefing();
         player_41* runner = runner_of(run);
-        // On the ground, a stride short of the wall he runs at.
-        const double start = toward == 1 ? 1230 : 50;
+        // On the ground, a few strides short of the wall he runs at.
+        const std::vector<eng::Instance*> walls = run.all("muro_41");
+        ASSERT_EQ(walls.size(), 2u);
+        const double left = std::min(walls[0]->bbox().r, walls[1]->bbox().r);
+        const double right = std::max(walls[0]->bbox().l, walls[1]->bbox().l);
+        const double start = toward == 1 ? right - 40 : left + 40;
         runner->body().set_position(start, runner->y);
         runner->direccion = toward;
         run.step(60);
         EXPECT_EQ(runner->direccion, 1 - toward);
-        EXPECT_GT(std::abs(runner->x - start), 100) << "he stuck at the wall";
+        EXPECT_GT(std::abs(runner->x - start), 60) << "he stuck at the wall";
     }
 }
 
