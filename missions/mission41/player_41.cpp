@@ -16,9 +16,9 @@
 #include "missions/mission41/puerta_41.h"
 
 namespace {
-// A jump leaves the ground at this speed: under the scene's gravity he rises about 130 units, enough
-// for the next ledge 95 up with his feet clear of its edge; the spring's five-fold push in the same
-// direction sends him to the top row.
+// A jump leaves the ground at this speed: under the scene's gravity he rises about 120 units, enough
+// for the next ledge 95 up with his feet clear of its edge, and two rows up leave room for his head.
+// The spring's push, twice the jump's, throws him against the ceiling and onto the top ledge.
 constexpr double kJumpSpeed = 8.9;  // units per step
 // The drawn runner's arms swing wide of his body; the body is what meets ledges and walls.
 constexpr double kBodyWidth = 30, kBodyHeight = 48;
