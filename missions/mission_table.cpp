@@ -42,6 +42,7 @@
 #include "missions/mission38/mission38.h"
 #include "missions/mission39/mission39.h"
 #include "missions/mission40/mission40.h"
+#include "missions/mission41/mission41.h"
 #include "missions/mission42/mission42.h"
 
 // One line per mission, in number order; each mission's header declares its functions.
@@ -90,6 +91,7 @@ std::span<const MissionEntry> mission_table() {
         {.number = 38, .register_kinds = register_mission38, .declare_globals = declare_mission38_globals, .creation_code = room_juego38_creation},
         {.number = 39, .register_kinds = register_mission39},
         {.number = 40, .register_kinds = register_mission40},
+        {.number = 41, .register_kinds = register_mission41, .creation_code = room_juego41_creation},
         {.number = 42, .register_kinds = register_mission42},
     };
     // clang-format on

@@ -47,6 +47,7 @@
 #include "tests/missions/mission38_bot.h"
 #include "tests/missions/mission39_bot.h"
 #include "tests/missions/mission40_bot.h"
+#include "tests/missions/mission41_bot.h"
 #include "tests/missions/mission42_bot.h"
 #include "tests/missions/mission_players.h"
 
@@ -105,6 +106,7 @@ const std::vector<MissionPlayers>& rows() {
         mission38bot::players(),
         mission39bot::players(),
         mission40bot::players(),
+        mission41bot::players(),
         mission42bot::players(),
     };
     // clang-format on
