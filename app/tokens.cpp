@@ -112,7 +112,12 @@ std::string shown(std::string_view s) {
 }
 
 std::string quoted(std::string_view s) {
-    return "'" + shown(s) + "'";
+    // Appended rather than concatenated: GCC 12's optimiser mistakes "'" + string for an
+    // overlapping copy and warns about it.
+    std::string out = "'";
+    out += shown(s);
+    out += '\'';
+    return out;
 }
 
 }  // namespace app
